@@ -1,0 +1,532 @@
+#include "engine/Store.h"
+
+#include <sqlite3.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+// ---------------------------------------------------------------------------------------------
+// MemoryBackend
+
+void MemoryBackend::Write(const std::map<std::string, StoreValue>& changed, const std::vector<std::string>& deleted) {
+  for (const std::string& key : deleted) values.erase(key);
+  for (const auto& [key, value] : changed) values[key] = value;
+  ++writeCount;
+}
+
+// ---------------------------------------------------------------------------------------------
+// SqliteBackend
+
+namespace {
+
+// The value's type is stored beside it so it reads back as the same type.
+constexpr int kTypeInt = 0;
+constexpr int kTypeFloat = 1;
+constexpr int kTypeString = 2;
+
+// Marks the file as ours ("KLVR"); user_version is the schema's version.
+constexpr std::int64_t kApplicationId = 0x4B4C5652;
+constexpr std::int64_t kSchemaVersion = 1;
+
+constexpr int kBusyTimeoutMs = 5000;
+
+bool IsDamageCode(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// A prepared statement that finalizes itself.
+class Statement {
+ public:
+  Statement() = default;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  Statement(Statement&& other) noexcept : stmt_(std::exchange(other.stmt_, nullptr)) {}
+  Statement& operator=(Statement&& other) noexcept {
+    if (this != &other) {
+      sqlite3_finalize(stmt_);
+      stmt_ = std::exchange(other.stmt_, nullptr);
+    }
+    return *this;
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+
+  // Returns the SQLite result code; the statement stays empty on failure.
+  int Prepare(sqlite3* db, const char* sql, bool persistent = false) {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    return sqlite3_prepare_v3(db, sql, -1, persistent ? SQLITE_PREPARE_PERSISTENT : 0, &stmt_, nullptr);
+  }
+  sqlite3_stmt* get() const { return stmt_; }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Runs a one-row query and gives its first column as text (empty when there is no row).
+int QueryText(sqlite3* db, const char* sql, std::string& out) {
+  Statement stmt;
+  int rc = stmt.Prepare(db, sql);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_step(stmt.get());
+  out.clear();
+  if (rc == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(stmt.get(), 0);
+    if (text != nullptr) out.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 0)));
+    return SQLITE_OK;
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int QueryInt(sqlite3* db, const char* sql, std::int64_t& out) {
+  Statement stmt;
+  int rc = stmt.Prepare(db, sql);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_step(stmt.get());
+  out = 0;
+  if (rc == SQLITE_ROW) {
+    out = sqlite3_column_int64(stmt.get(), 0);
+    return SQLITE_OK;
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Runs a statement that returns no rows we need.
+int Run(sqlite3* db, const char* sql) {
+  Statement stmt;
+  int rc = stmt.Prepare(db, sql);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string Describe(sqlite3* db, int rc) {
+  std::string text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  text += " (SQLite code " + std::to_string(rc) + ")";
+  return text;
+}
+
+// An open connection that closes itself.
+class Connection {
+ public:
+  Connection() = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() { Close(); }
+  void Close() {
+    if (db_ != nullptr) sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
+  sqlite3* get() const { return db_; }
+  sqlite3* release() { return std::exchange(db_, nullptr); }
+  sqlite3** out() { return &db_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+void PrepareDirectory(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  if (parent.empty()) return;
+  std::error_code ec;
+  if (fs::is_directory(parent, ec)) return;
+  fs::create_directories(parent, ec);
+  if (ec || !fs::is_directory(parent)) {
+    throw StoreOpenError("cannot open save file " + path + ": cannot create its directory " + parent.string() + ": " +
+                         (ec ? ec.message() : std::string("not a directory")));
+  }
+}
+
+std::string Timestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+  return buf;
+}
+
+// SQLite's companion files, which move with the database.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+// Moves a damaged file (and its companions) aside without overwriting anything; returns the new name.
+std::string MoveAside(const std::string& path) {
+  const std::string base = path + ".corrupt-" + Timestamp();
+  std::string target = base;
+  auto taken = [](const std::string& name) {
+    std::error_code ec;
+    if (fs::symlink_status(name, ec).type() != fs::file_type::not_found) return true;
+    for (const char* companion : kCompanions) {
+      if (fs::symlink_status(name + companion, ec).type() != fs::file_type::not_found) return true;
+    }
+    return false;
+  };
+  for (int n = 2; taken(target); ++n) target = base + "-" + std::to_string(n);
+
+  std::error_code ec;
+  fs::rename(path, target, ec);
+  if (ec) {
+    throw StoreOpenError("save file " + path + " is damaged and cannot be moved aside to " + target + ": " + ec.message());
+  }
+  for (const char* companion : kCompanions) {
+    const std::string from = path + companion;
+    if (fs::symlink_status(from, ec).type() == fs::file_type::not_found) continue;
+    fs::rename(from, target + companion, ec);
+    // A stale -wal or -journal left behind would be replayed into the fresh file: refuse to go on.
+    if (ec) {
+      throw StoreOpenError("save file " + path + " is damaged; moved it to " + target + " but cannot move " + from +
+                           ": " + ec.message());
+    }
+  }
+  return target;
+}
+
+enum class FileState { Fresh, Good, Damaged };
+
+// Reads the file without writing to it and tells whether it is a sound store of ours.
+FileState Inspect(sqlite3* db, const std::string& path, std::string& reason) {
+  auto fail = [&](int rc, const std::string& what) -> FileState {
+    if (IsDamageCode(rc)) {
+      reason = Describe(db, rc);
+      return FileState::Damaged;
+    }
+    throw StoreOpenError("cannot open save file " + path + ": " + what + ": " + Describe(db, rc));
+  };
+
+  std::string check;
+  int rc = QueryText(db, "PRAGMA integrity_check", check);
+  if (rc != SQLITE_OK) return fail(rc, "integrity check");
+  if (check != "ok") {
+    reason = "integrity check failed: " + check;
+    return FileState::Damaged;
+  }
+
+  std::int64_t applicationId = 0;
+  std::int64_t version = 0;
+  std::int64_t objects = 0;
+  if ((rc = QueryInt(db, "PRAGMA application_id", applicationId)) != SQLITE_OK) return fail(rc, "reading application_id");
+  if ((rc = QueryInt(db, "PRAGMA user_version", version)) != SQLITE_OK) return fail(rc, "reading user_version");
+  if ((rc = QueryInt(db, "SELECT count(*) FROM sqlite_master", objects)) != SQLITE_OK) return fail(rc, "reading schema");
+
+  // An empty database: new, or its creation was cut short before the schema's transaction committed.
+  if (objects == 0 && applicationId == 0 && version == 0) return FileState::Fresh;
+
+  if (applicationId != kApplicationId) {
+    reason = "wrong schema: not a Kolvrane store (application_id " + std::to_string(applicationId) + ")";
+    return FileState::Damaged;
+  }
+  if (version > kSchemaVersion) {
+    throw StoreOpenError("cannot open save file " + path + ": it was written by a newer version (schema " +
+                         std::to_string(version) + ")");
+  }
+  if (version != kSchemaVersion) {
+    reason = "wrong schema: version " + std::to_string(version);
+    return FileState::Damaged;
+  }
+  Statement probe;
+  rc = probe.Prepare(db, "SELECT key, type, value FROM kv");
+  if (rc != SQLITE_OK) {
+    if (IsDamageCode(rc)) return fail(rc, "reading schema");
+    reason = "wrong schema: " + Describe(db, rc);
+    return FileState::Damaged;
+  }
+  return FileState::Good;
+}
+
+}  // namespace
+
+struct SqliteBackend::Impl {
+  sqlite3* db = nullptr;
+  Statement begin;
+  Statement commit;
+  Statement rollback;
+  Statement upsert;
+  Statement erase;
+  Statement selectAll;
+
+  ~Impl() {
+    // Statements first, then the connection (which checkpoints the WAL into the file).
+    begin = {};
+    commit = {};
+    rollback = {};
+    upsert = {};
+    erase = {};
+    selectAll = {};
+    if (db != nullptr) sqlite3_close_v2(db);
+  }
+
+  // Steps a statement to completion and resets it.
+  int Step(const Statement& stmt) {
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    }
+    sqlite3_reset(stmt.get());
+    sqlite3_clear_bindings(stmt.get());
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+};
+
+SqliteBackend::SqliteBackend(const std::string& path) : impl_(std::make_unique<Impl>()), path_(path) {
+  if (path.empty()) throw StoreOpenError("cannot open save file: the path is empty");
+  PrepareDirectory(path);
+
+  for (int attempt = 0;; ++attempt) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) throw StoreOpenError("cannot open save file " + path + ": it is a directory");
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+      throw StoreOpenError("cannot open save file " + path + ": it is not a regular file");
+    }
+
+    Connection conn;
+    int rc = sqlite3_open_v2(path.c_str(), conn.out(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+      throw StoreOpenError("cannot open save file " + path + ": " + Describe(conn.get(), rc));
+    }
+    sqlite3* db = conn.get();
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // While the file is being inspected, closing must not checkpoint the WAL into it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    std::string reason;
+    const FileState state = Inspect(db, path, reason);
+    if (state == FileState::Damaged) {
+      conn.Close();
+      if (attempt > 0) throw StoreOpenError("cannot open save file " + path + ": a fresh file is damaged: " + reason);
+      const std::string target = MoveAside(path);
+      movedAside_ = target;
+      Log::Error("Save file " + path + " is damaged (" + reason + "); moved it to " + target +
+                 " and started a fresh store");
+      continue;
+    }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+      throw StoreOpenError("cannot open save file " + path + ": it is read-only");
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    std::string mode;
+    rc = QueryText(db, "PRAGMA journal_mode=WAL", mode);
+    if (rc != SQLITE_OK) throw StoreOpenError("cannot open save file " + path + ": journal_mode: " + Describe(db, rc));
+    std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (mode != "wal") Log::Warning("Save file " + path + " is not in WAL mode (journal_mode is " + mode + ")");
+    rc = Run(db, "PRAGMA synchronous=FULL");
+    if (rc != SQLITE_OK) throw StoreOpenError("cannot open save file " + path + ": synchronous: " + Describe(db, rc));
+
+    if (state == FileState::Fresh) {
+      // The schema and the marks that make it ours commit together, or not at all.
+      const char* steps[] = {
+          "BEGIN IMMEDIATE",
+          "CREATE TABLE IF NOT EXISTS kv ("
+          " key TEXT PRIMARY KEY NOT NULL,"
+          " type INTEGER NOT NULL CHECK (type IN (0, 1, 2)),"
+          " value)",
+          "PRAGMA application_id = 1263294034",  // kApplicationId
+          "PRAGMA user_version = 1",             // kSchemaVersion
+          "COMMIT",
+      };
+      static_assert(kApplicationId == 1263294034 && kSchemaVersion == 1);
+      for (const char* sql : steps) {
+        rc = Run(db, sql);
+        if (rc != SQLITE_OK) {
+          const std::string what = Describe(db, rc);
+          if (!sqlite3_get_autocommit(db)) Run(db, "ROLLBACK");
+          throw StoreOpenError("cannot create save file " + path + ": " + what);
+        }
+      }
+    }
+
+    struct {
+      Statement* stmt;
+      const char* sql;
+    } const prepared[] = {
+        {&impl_->begin, "BEGIN IMMEDIATE"},
+        {&impl_->commit, "COMMIT"},
+        {&impl_->rollback, "ROLLBACK"},
+        {&impl_->upsert, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)"},
+        {&impl_->erase, "DELETE FROM kv WHERE key = ?1"},
+        {&impl_->selectAll, "SELECT key, type, value FROM kv"},
+    };
+    for (const auto& [stmt, sql] : prepared) {
+      rc = stmt->Prepare(db, sql, true);
+      if (rc != SQLITE_OK) throw StoreOpenError("cannot open save file " + path + ": " + Describe(db, rc));
+    }
+    impl_->db = conn.release();
+    return;
+  }
+}
+
+SqliteBackend::~SqliteBackend() = default;
+
+std::map<std::string, StoreValue> SqliteBackend::LoadAll() {
+  std::map<std::string, StoreValue> values;
+  sqlite3_stmt* stmt = impl_->selectAll.get();
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    std::string key(keyText != nullptr ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+    const int type = sqlite3_column_int(stmt, 1);
+    const int stored = sqlite3_column_type(stmt, 2);
+    if (type == kTypeInt && stored == SQLITE_INTEGER) {
+      values[key] = static_cast<std::int64_t>(sqlite3_column_int64(stmt, 2));
+    } else if (type == kTypeFloat && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
+      values[key] = static_cast<float>(sqlite3_column_double(stmt, 2));
+    } else if (type == kTypeFloat && stored == SQLITE_NULL) {
+      values[key] = std::numeric_limits<float>::quiet_NaN();  // SQLite stores a NaN as NULL
+    } else if (type == kTypeString && stored == SQLITE_TEXT) {
+      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+      values[key] = std::string(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
+    } else {
+      Log::Warning("Save file " + path_ + ": key \"" + key + "\" has an unreadable value (type " + std::to_string(type) +
+                   "); ignored");
+    }
+  }
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) {
+    const std::string what = Describe(impl_->db, rc);
+    Log::Error("Cannot read save file " + path_ + ": " + what);
+    throw StoreIoError("cannot read save file " + path_ + ": " + what);
+  }
+  return values;
+}
+
+void SqliteBackend::Write(const std::map<std::string, StoreValue>& changed, const std::vector<std::string>& deleted) {
+  if (changed.empty() && deleted.empty()) return;
+  sqlite3* db = impl_->db;
+  auto failed = [&](int rc, const char* what) {
+    const std::string text = Describe(db, rc);
+    if (!sqlite3_get_autocommit(db)) impl_->Step(impl_->rollback);
+    Log::Error("Cannot save to " + path_ + " (" + what + "): " + text);
+    throw StoreIoError("cannot save to " + path_ + " (" + what + "): " + text);
+  };
+
+  int rc = impl_->Step(impl_->begin);
+  if (rc != SQLITE_OK) failed(rc, "begin");
+
+  sqlite3_stmt* erase = impl_->erase.get();
+  for (const std::string& key : deleted) {
+    sqlite3_bind_text(erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if ((rc = impl_->Step(impl_->erase)) != SQLITE_OK) failed(rc, "delete");
+  }
+
+  sqlite3_stmt* upsert = impl_->upsert.get();
+  for (const auto& [key, value] : changed) {
+    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const auto* i = std::get_if<std::int64_t>(&value)) {
+      sqlite3_bind_int(upsert, 2, kTypeInt);
+      sqlite3_bind_int64(upsert, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      sqlite3_bind_int(upsert, 2, kTypeFloat);
+      sqlite3_bind_double(upsert, 3, static_cast<double>(*f));
+    } else {
+      const std::string& s = std::get<std::string>(value);
+      sqlite3_bind_int(upsert, 2, kTypeString);
+      sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    if ((rc = impl_->Step(impl_->upsert)) != SQLITE_OK) failed(rc, "write");
+  }
+
+  if ((rc = impl_->Step(impl_->commit)) != SQLITE_OK) failed(rc, "commit");
+}
+
+std::string DefaultSavePath() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  // The XDG spec says a relative value is to be ignored.
+  if (xdg != nullptr && xdg[0] == '/') return (fs::path(xdg) / "kolvrane" / "save.db").string();
+  std::string home;
+  if (const char* env = std::getenv("HOME"); env != nullptr && env[0] != '\0') {
+    home = env;
+  } else if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) {
+    home = pw->pw_dir;
+  } else {
+    home = ".";
+  }
+  return (fs::path(home) / ".local" / "share" / "kolvrane" / "save.db").string();
+}
+
+// ---------------------------------------------------------------------------------------------
+// KeyValueStore
+
+KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
+  values_ = backend_->LoadAll();
+}
+
+std::int64_t KeyValueStore::GetInt(const std::string& key, std::int64_t defaultValue) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const auto* value = std::get_if<std::int64_t>(&it->second);
+  return value != nullptr ? *value : defaultValue;
+}
+
+float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const auto* value = std::get_if<float>(&it->second);
+  return value != nullptr ? *value : defaultValue;
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const auto* value = std::get_if<std::string>(&it->second);
+  return value != nullptr ? *value : defaultValue;
+}
+
+void KeyValueStore::SetInt(const std::string& key, std::int64_t value) {
+  values_[key] = value;
+  changed_[key] = value;
+  deleted_.erase(key);
+}
+
+void KeyValueStore::SetFloat(const std::string& key, float value) {
+  values_[key] = value;
+  changed_[key] = value;
+  deleted_.erase(key);
+}
+
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  changed_[key] = value;
+  deleted_.erase(key);
+}
+
+bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+  // values_ holds every key the backend has, so a key not there has nothing to delete.
+  if (values_.erase(key) == 0) return;
+  changed_.erase(key);
+  deleted_.insert(key);
+}
+
+void KeyValueStore::DeleteAll() {
+  for (const auto& entry : values_) deleted_.insert(entry.first);
+  values_.clear();
+  changed_.clear();
+}
+
+void KeyValueStore::Save() {
+  if (!HasPendingChanges()) return;
+  const std::vector<std::string> deleted(deleted_.begin(), deleted_.end());
+  backend_->Write(changed_, deleted);  // throws: the changes stay pending
+  changed_.clear();
+  deleted_.clear();
+}
+
+}  // namespace engine
