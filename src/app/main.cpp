@@ -1,14 +1,26 @@
 #include <iostream>
 
 #include "app/GameSetup.h"
+#include "app/Options.h"
+#include "app/PageTest.h"
+#include "app/Process.h"
 
-int main() {
-  try {
-    auto game = app::CreateGame({});
-    std::cout << "Kolvrane built its scene; the browser front-end is not here yet." << std::endl;
-  } catch (const engine::SceneError& e) {
-    std::cerr << e.what() << std::endl;
+int main(int argc, char** argv) {
+  const app::ParsedOptions parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "kolvrane: " << parsed.error << "\n\n" << app::Usage();
     return 2;
   }
-  return 0;
+  if (parsed.help) {
+    std::cout << app::Usage();
+    return 0;
+  }
+
+  app::ProcessHooks hooks;
+  hooks.createGame = parsed.options.testScene.empty() ? app::CreateGame : app::CreatePageTestGame;
+  hooks.onShutdown = [](engine::Game& game) {
+    // The month's full save (SaveData::SaveGameData) goes here, before the write-out, once it exists.
+    game.store->Save();
+  };
+  return app::RunProcess(parsed.options, hooks);
 }

@@ -1,0 +1,357 @@
+// Draws the game's scene as DOM: one element per object, nested as the scene nests them, so the
+// page's stacking is the scene's order and hiding an object hides everything under it.
+//
+// Roles, by depth under the canvas:
+//   layer  - a child of the canvas (a screen's container, the background): covers the canvas;
+//   panel  - a screen's panel (class "panel", or a group inside a layer): covers the canvas, or is
+//            centred at its "w" x "h", and is moved to its anchored position so slides show;
+//   flow   - everything else, laid out by CSS flex inside its parent.
+//
+// The scene's "ui" hints:
+//   layout  "column" (default) | "row" | "grid"   how the object lays out its children
+//   class   space-separated names, styled as .u-NAME in style.css
+//   w, h    size in reference units                cols   grid columns
+//   gap     space between children in units        grow   flex-grow in a row or column
+//   align   "start" | "center" | "end" | "stretch" cross-axis alignment of the children
+
+import { richText, plainText } from './richtext.js';
+import { lookupSprite } from './sprites.js';
+
+const DEFAULT_TEXT_SIZE = 36;
+// Reference units of type are a little large for a phone's screen.
+const TYPE_SCALE = 0.75;
+const MAX_TYPED = 8000;
+
+const units = (n) => `calc(var(--u) * ${Number(n)})`;
+const MONEY = /^\s*(?:[A-Za-z ]+:\s*)?-?\$-?\d[\d,]*(?:\.\d+)?\s*$/;
+
+function rgba(c) {
+  if (!Array.isArray(c) || c.length < 3) return null;
+  const [r, g, b, a = 1] = c.map((v) => Math.max(0, Math.min(1, Number(v) || 0)));
+  return { r, g, b, a, css: `rgba(${Math.round(r * 255)}, ${Math.round(g * 255)}, ${Math.round(b * 255)}, ${a})` };
+}
+
+// Dark colours meant for a light panel would vanish on this page: those fall back to the theme.
+function readable(c) {
+  const lum = 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
+  return lum >= 0.28;
+}
+
+export class SceneView {
+  constructor(stage, handlers) {
+    this.stage = stage;
+    this.handlers = handlers; // { tap(name), type(name, text), slide(name, value), canvasSize(w, h) }
+    this.objects = new Map();
+    this.nodes = new Map();
+    this.childCount = new Map();
+    this.signature = '';
+    this.version = 0;
+  }
+
+  // The whole scene: a stream's first event. A different scene (a restarted game) is rebuilt.
+  load(scene) {
+    const list = Array.isArray(scene?.objects) ? scene.objects : [];
+    const signature = list.map((o) => `${o.id}:${o.parent}:${o.kind}:${o.name}`).join('|');
+    if (signature !== this.signature) {
+      this.stage.replaceChildren();
+      this.objects.clear();
+      this.nodes.clear();
+      this.childCount.clear();
+      this.signature = signature;
+    }
+    this.apply(list);
+    this.version = scene?.version ?? 0;
+  }
+
+  // Changed objects, each complete. Descendants of a shown or hidden object are not listed:
+  // their visibility follows from the nesting.
+  apply(list) {
+    const sorted = [...list].sort((a, b) => a.id - b.id);
+    // Every object is known before any is drawn: a panel's role depends on its children.
+    const before = new Map();
+    for (const o of sorted) {
+      const old = this.objects.get(o.id);
+      before.set(o.id, old);
+      if (!old) this.childCount.set(o.parent, (this.childCount.get(o.parent) ?? 0) + 1);
+      this.objects.set(o.id, o);
+    }
+    for (const o of sorted) {
+      let node = this.nodes.get(o.id);
+      if (!node) {
+        node = this.create(o);
+        if (!node) continue;
+        this.nodes.set(o.id, node);
+      }
+      this.update(node, o, before.get(o.id));
+    }
+  }
+
+  byName(name) {
+    for (const o of this.objects.values()) if (o.name === name) return o;
+    return null;
+  }
+
+  // Active in hierarchy: the object's own flag and every ancestor's.
+  visible(id) {
+    for (let o = this.objects.get(id); o; o = this.objects.get(o.parent)) {
+      if (!o.active) return false;
+      if (o.parent === null || o.parent === undefined) return true;
+    }
+    return false;
+  }
+
+  depth(o) {
+    let d = 0;
+    for (let p = this.objects.get(o.parent); p; p = this.objects.get(p.parent)) d++;
+    return d;
+  }
+
+  role(o, classes) {
+    const d = this.depth(o);
+    if (d <= 1) return d === 0 ? 'root' : 'canvas';
+    if (d === 2) return 'layer';
+    const parent = this.objects.get(o.parent);
+    const hasChildren = (this.childCount.get(o.id) ?? 0) > 0;
+    if (classes.includes('panel')) return 'panel';
+    if (d === 3 && o.kind === 'object' && parent?.kind === 'object' && hasChildren && !parent?.ui?.layout) return 'panel';
+    return 'flow';
+  }
+
+  create(o) {
+    if (o.parent === null || o.parent === undefined) {
+      return { el: this.stage, box: this.stage, role: 'root', kind: 'root' };
+    }
+    const parentNode = this.nodes.get(o.parent);
+    if (!parentNode) return null;
+    const classes = typeof o.ui?.class === 'string' ? o.ui.class.split(/\s+/).filter((c) => /^[A-Za-z0-9_-]{1,40}$/.test(c)) : [];
+    const role = this.role(o, classes);
+    const node = { id: o.id, role, kind: o.kind, name: o.name, pending: 0 };
+    let el;
+    switch (o.kind) {
+      case 'button': {
+        el = document.createElement('button');
+        el.type = 'button';
+        el.className = 'btn';
+        node.icon = document.createElement('span');
+        node.icon.className = 'icon';
+        node.icon.hidden = true;
+        node.label = document.createElement('span');
+        node.label.className = 'label';
+        el.append(node.icon, node.label);
+        el.addEventListener('click', () => {
+          if (!el.disabled && this.visible(o.id)) this.handlers.tap(o.name);
+        });
+        break;
+      }
+      case 'input': {
+        el = document.createElement('label');
+        el.className = 'field';
+        const input = document.createElement('input');
+        input.type = 'text';
+        input.autocomplete = 'off';
+        input.spellcheck = false;
+        input.setAttribute('aria-label', o.name);
+        input.dataset.name = o.name;
+        input.addEventListener('input', () => this.sendText(node, input.value));
+        input.addEventListener('keydown', (e) => { if (e.key === 'Enter') input.blur(); });
+        el.append(input);
+        node.control = input;
+        break;
+      }
+      case 'slider': {
+        el = document.createElement('label');
+        el.className = 'range';
+        const input = document.createElement('input');
+        input.type = 'range';
+        input.setAttribute('aria-label', o.name);
+        input.dataset.name = o.name;
+        input.addEventListener('input', () => this.sendValue(node, Number(input.value)));
+        el.append(input);
+        node.control = input;
+        break;
+      }
+      case 'text': {
+        el = document.createElement('div');
+        el.className = 'txt';
+        node.icon = document.createElement('span');
+        node.icon.className = 'icon';
+        node.icon.hidden = true;
+        node.label = document.createElement('span');
+        node.label.className = 'label';
+        el.append(node.icon, node.label);
+        break;
+      }
+      case 'image': {
+        el = document.createElement('div');
+        el.className = 'img';
+        el.setAttribute('role', 'img');
+        el.setAttribute('aria-label', o.name);
+        node.glyph = document.createElement('span');
+        node.glyph.className = 'glyph';
+        node.glyph.setAttribute('aria-hidden', 'true');
+        el.append(node.glyph);
+        break;
+      }
+      default:
+        el = document.createElement('div');
+        el.className = 'obj';
+    }
+    el.classList.add(`role-${role}`);
+    for (const c of classes) el.classList.add(`u-${c}`);
+    el.dataset.name = o.name;
+    node.el = el;
+    node.box = el;
+    this.layout(node, o);
+    parentNode.box.append(el);
+    if (role === 'canvas') {
+      const w = Number(o.ui?.width) || 700;
+      const h = Number(o.ui?.height) || 1400;
+      this.handlers.canvasSize?.(w, h);
+    }
+    // A popup panel dims what lies beneath its screen.
+    if (role === 'panel' && (o.ui?.w || o.ui?.h) && parentNode.role === 'layer') parentNode.el.classList.add('has-popup');
+    return node;
+  }
+
+  layout(node, o) {
+    const ui = o.ui ?? {};
+    const el = node.el;
+    const layout = ui.layout === 'row' || ui.layout === 'grid' ? ui.layout : 'column';
+    el.classList.add(`lay-${layout}`);
+    if (layout === 'grid') {
+      const count = this.childCount.get(o.id) ?? 0;
+      const cols = Math.max(1, Math.min(6, Number(ui.cols) || (count > 6 ? 3 : 2)));
+      el.style.gridTemplateColumns = `repeat(${cols}, minmax(0, 1fr))`;
+    }
+    if (node.role === 'canvas' || node.role === 'root') return;
+    const w = Number(ui.w ?? (node.role === 'canvas' ? undefined : ui.width));
+    const h = Number(ui.h ?? (node.role === 'canvas' ? undefined : ui.height));
+    if (w > 0) el.style.width = units(w);
+    if (h > 0) el.style.height = units(h);
+    if (w > 0 || h > 0) el.classList.add('sized');
+    if (Number(ui.gap) >= 0 && ui.gap !== undefined) el.style.gap = units(ui.gap);
+    if (Number(ui.grow) > 0) el.style.flexGrow = String(Number(ui.grow));
+    const align = { start: 'flex-start', center: 'center', end: 'flex-end', stretch: 'stretch' }[ui.align];
+    if (align) el.style.alignItems = align;
+  }
+
+  update(node, o, before) {
+    const el = node.el;
+    if (node.role === 'root') return;
+    el.hidden = !o.active;
+
+    const x = Number(o.x) || 0;
+    const y = Number(o.y) || 0;
+    if (!before || before.x !== o.x || before.y !== o.y) {
+      // y is upward in the scene, downward on the page.
+      el.style.transform = x || y ? `translate(${units(x)}, ${units(-y)})` : '';
+    }
+
+    if (o.kind === 'text' || o.kind === 'button') this.updateLabel(node, o, before);
+    if (o.kind === 'image' || ((o.kind === 'text' || o.kind === 'button') && o.sprite)) this.updateImage(node, o, before);
+
+    if (o.kind === 'button') {
+      el.disabled = o.interactable === false;
+      el.setAttribute('aria-label', plainText(o.text ?? '') || o.name);
+    } else if (o.kind === 'input') {
+      const input = node.control;
+      input.disabled = o.interactable === false;
+      input.maxLength = o.limit > 0 ? o.limit : MAX_TYPED;
+      input.inputMode = o.numeric ? 'numeric' : 'text';
+      input.placeholder = o.numeric ? '0' : '';
+      this.syncControl(node);
+    } else if (o.kind === 'slider') {
+      const input = node.control;
+      input.min = String(o.min ?? 0);
+      input.max = String(o.max ?? 1);
+      input.step = o.whole ? '1' : 'any';
+      input.disabled = o.interactable === false;
+      this.syncControl(node);
+    }
+  }
+
+  updateLabel(node, o, before) {
+    const text = o.text ?? '';
+    if (!before || before.text !== text) {
+      node.label.replaceChildren(richText(text));
+      const plain = node.label.textContent;
+      node.el.classList.toggle('money', MONEY.test(plain));
+      node.el.classList.toggle('negative', /-\$|\$-/.test(plain));
+      node.el.classList.toggle('empty', plain.trim() === '' && !o.sprite);
+    }
+    const c = rgba(o.color);
+    const custom = c && !(c.r === 1 && c.g === 1 && c.b === 1) && readable(c);
+    node.label.style.color = custom ? c.css : '';
+    const size = Number(o.size) || DEFAULT_TEXT_SIZE;
+    node.el.style.fontSize = size !== DEFAULT_TEXT_SIZE ? units(size * TYPE_SCALE) : '';
+  }
+
+  updateImage(node, o, before) {
+    const target = node.glyph ?? node.icon;
+    if (!before || before.sprite !== o.sprite) {
+      const s = lookupSprite(o.sprite);
+      target.hidden = false;
+      target.className = node.glyph ? 'glyph' : 'icon';
+      target.textContent = '';
+      target.style.removeProperty('--badge-hue');
+      if (s.css) target.classList.add(s.css);
+      else if (s.emoji) target.textContent = s.emoji;
+      else {
+        target.classList.add('spr-badge');
+        target.style.setProperty('--badge-hue', String(s.hue));
+        target.textContent = s.badge;
+      }
+      node.sprite = s;
+      node.el.classList.toggle('is-bar', s.css === 'spr-bar');
+    }
+    // White is the engine's "untinted": the stylesheet's colour stays.
+    const tint = rgba(o.tint);
+    const tinted = node.sprite?.css && tint && !(tint.r === 1 && tint.g === 1 && tint.b === 1);
+    target.style.backgroundColor = tinted ? `rgb(${Math.round(tint.r * 255)}, ${Math.round(tint.g * 255)}, ${Math.round(tint.b * 255)})` : '';
+    const fill = Number.isFinite(o.fill) ? Math.max(0, Math.min(1, o.fill)) : 1;
+    target.style.clipPath = fill < 1 ? `inset(0 ${((1 - fill) * 100).toFixed(2)}% 0 0)` : '';
+    const alpha = Number.isFinite(o.alpha) ? Math.max(0, Math.min(1, o.alpha)) : 1;
+    node.el.style.opacity = alpha < 1 ? String(alpha) : '';
+  }
+
+  // The game's value wins, except while the player's own edits are still on their way.
+  syncControl(node) {
+    const o = this.objects.get(node.id);
+    if (!o || node.pending > 0) return;
+    const input = node.control;
+    if (node.kind === 'input') {
+      const text = o.text ?? '';
+      if (input.value !== text) input.value = text;
+    } else {
+      const v = String(o.value ?? 0);
+      if (input.value !== v) input.value = v;
+    }
+  }
+
+  sendText(node, text) {
+    node.pending++;
+    Promise.resolve(this.handlers.type(node.name, text)).finally(() => {
+      node.pending--;
+      this.syncControl(node);
+    });
+  }
+
+  // One value on its way at a time; moves in the meantime collapse into the latest.
+  sendValue(node, value) {
+    if (node.pending > 0) {
+      node.queued = value;
+      return;
+    }
+    node.pending++;
+    Promise.resolve(this.handlers.slide(node.name, value)).finally(() => {
+      node.pending--;
+      if (node.queued !== undefined) {
+        const next = node.queued;
+        node.queued = undefined;
+        this.sendValue(node, next);
+      } else {
+        this.syncControl(node);
+      }
+    });
+  }
+}

@@ -1,0 +1,174 @@
+// Tap-to-event latency over loopback, and the cost of an idle game.
+//   tap_to_event: a POST /api/tap on a kept-alive connection, until its change event arrives on
+//                 an open event stream; budget: median <= 2 ms, p99 <= 5 ms.
+//   idle_cpu:     the game process's CPU time while nothing happens, with a stream open;
+//                 budget: under 2% of one core.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "app/AppTest.h"
+#include "app/GameSetup.h"
+#include "engine/Log.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// One kept-alive connection, as a browser keeps one.
+class KeepAlive {
+ public:
+  explicit KeepAlive(int port) : port_(port) {}
+  ~KeepAlive() { Close(); }
+
+  void Send(const std::string& host, const std::string& path, const std::string& body) {
+    if (socket_ < 0) socket_ = app_test::Connect(port_);
+    app_test::SendAll(socket_, "POST " + path + " HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
+                                   "\r\nContent-Type: application/json\r\nContent-Length: " +
+                                   std::to_string(body.size()) + "\r\n\r\n" + body);
+  }
+  // Reads one response; returns its status.
+  int Receive() {
+    for (;;) {
+      const auto head = buffer_.find("\r\n\r\n");
+      if (head != std::string::npos) {
+        const auto cl = buffer_.find("Content-Length: ");
+        const std::size_t length = cl < head ? std::stoul(buffer_.substr(cl + 16)) : 0;
+        if (buffer_.size() >= head + 4 + length) {
+          const int status = std::stoi(buffer_.substr(9, 3));
+          const bool close = buffer_.substr(0, head).find("Connection: close") != std::string::npos;
+          buffer_.erase(0, head + 4 + length);
+          if (close) Close();
+          return status;
+        }
+      }
+      char buf[4096];
+      const ssize_t n = recv(socket_, buf, sizeof buf, 0);
+      if (n <= 0) {
+        Close();
+        return 0;
+      }
+      buffer_.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+
+ private:
+  void Close() {
+    if (socket_ >= 0) close(socket_);
+    socket_ = -1;
+    buffer_.clear();
+  }
+  int port_;
+  int socket_ = -1;
+  std::string buffer_;
+};
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+  return v[i];
+}
+
+void BM_TapToEvent(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  app_test::TestServer server;
+  app_test::SseClient stream(server.port(), server.host());
+  if (!stream.NextEvent()) {
+    state.SkipWithError("no scene event");
+    return;
+  }
+  KeepAlive client(server.port());
+  std::vector<double> micros;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    client.Send(server.host(), "/api/tap", R"({"name":"CountButton"})");
+    auto event = stream.NextEvent(2s);
+    const auto t1 = Clock::now();
+    if (!event || client.Receive() != 200) {
+      state.SkipWithError("the tap got no event");
+      return;
+    }
+    const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
+    micros.push_back(us);
+    state.SetIterationTime(us / 1e6);
+  }
+  state.counters["median_us"] = Percentile(micros, 0.5);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
+  state.counters["max_us"] = Percentile(micros, 1.0);
+}
+BENCHMARK(BM_TapToEvent)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Everything in this process but the sleeping benchmark thread is the game process's work.
+void MeasureIdle(benchmark::State& state, int port, const std::string& host, app::GameLoop& loop) {
+  app_test::SseClient stream(port, host);
+  if (!stream.NextEvent()) {
+    state.SkipWithError("no scene event");
+    return;
+  }
+  std::this_thread::sleep_for(500ms);
+  for (auto _ : state) {
+    const std::uint64_t frames = loop.frames();
+    const double cpu0 = CpuSeconds();
+    const auto t0 = Clock::now();
+    std::this_thread::sleep_for(3s);
+    const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double cpu = CpuSeconds() - cpu0;
+    state.SetIterationTime(wall);
+    state.counters["cpu_percent"] = 100.0 * cpu / wall;
+    state.counters["frames_per_s"] = static_cast<double>(loop.frames() - frames) / wall;
+  }
+  // Changes it sent while idle (the shipped game's decorations move).
+  int events = 0;
+  while (auto e = stream.Next(5ms))
+    if (!e->event.empty()) ++events;
+  state.counters["events"] = events;
+}
+
+void BM_IdleCpu_TestScene(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  app_test::TestServer server;
+  MeasureIdle(state, server.port(), server.host(), server.loop());
+}
+BENCHMARK(BM_IdleCpu_TestScene)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_IdleCpu_ShippedGame(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  std::unique_ptr<engine::Game> game;
+  try {
+    engine::GameConfig config;
+    config.random = std::make_unique<engine::SeededRandom>(1);
+    game = app::CreateGame(std::move(config));
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  app::EventHub hub;
+  app::GameLoop loop(*game, hub);
+  app::ServerOptions options;
+  options.port = 0;
+  options.webRoot = app_test::WebRoot();
+  app::WebServer server(loop, hub, options);
+  std::string error;
+  if (!server.Bind(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  loop.Start();
+  server.Start();
+  MeasureIdle(state, server.port(), "127.0.0.1:" + std::to_string(server.port()), loop);
+  loop.Stop();
+  server.Stop();
+}
+BENCHMARK(BM_IdleCpu_ShippedGame)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "app/GameLoop.h"
+
+#include <algorithm>
+
+#include "app/EventHub.h"
+#include "engine/Log.h"
+
+namespace app {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// A frame after a long stall (a debugger, a suspended laptop) must not leap the game ahead.
+constexpr double kMaxFrameTime = 0.25;
+}  // namespace
+
+struct JobState {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  GameLoop::CallResult result;
+
+  void Finish(GameLoop::CallResult r) {
+    {
+      std::lock_guard lock(mutex);
+      finished = true;
+      result = std::move(r);
+    }
+    done.notify_all();
+  }
+};
+
+std::string Dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+std::string SceneEventData(const engine::Game& game) { return Dump(game.scene.ToJson()); }
+
+std::string ChangeEventData(const engine::Scene& scene, const std::vector<engine::GameObject*>& changed,
+                            const std::vector<nlohmann::json>& effects) {
+  nlohmann::json objects = nlohmann::json::array();
+  for (const engine::GameObject* o : changed) objects.push_back(o->ToJson());
+  nlohmann::json fx = nlohmann::json::array();
+  for (const auto& e : effects) fx.push_back(e);
+  return Dump({{"version", scene.version()}, {"objects", std::move(objects)}, {"effects", std::move(fx)}});
+}
+
+GameLoop::GameLoop(engine::Game& game, EventHub& hub) : game_(game), hub_(hub) {}
+
+GameLoop::~GameLoop() { Stop(); }
+
+void GameLoop::Start() {
+  std::lock_guard lock(mutex_);
+  if (running_ || stopping_) return;
+  running_ = true;
+  // A poster may still hold a copy of the wake after Stop(): it finds the loop gone, not freed.
+  auto link = std::make_shared<WakeLink>();
+  link->loop = this;
+  wakeLink_ = link;
+  game_.mainThread.SetWake([link] {
+    std::lock_guard l(link->mutex);
+    if (link->loop) link->loop->WakeForPostedWork();
+  });
+  thread_ = std::thread([this] { Run(); });
+}
+
+std::string GameLoop::Stop(Work last) {
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return {};
+    stopping_ = true;
+    last_ = std::move(last);
+  }
+  wake_.notify_one();
+  if (thread_.joinable()) {
+    thread_.join();
+  } else {
+    // Never started: the caller's thread is the only one that ever touched the game.
+    RunLast();
+  }
+  game_.mainThread.SetWake({});
+  if (wakeLink_) {
+    std::lock_guard l(wakeLink_->mutex);
+    wakeLink_->loop = nullptr;
+  }
+  std::deque<Job> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    dropped.swap(jobs_);
+  }
+  for (auto& job : dropped) job.state->Finish({503, "the game is shutting down"});
+  return lastError_;
+}
+
+void GameLoop::WakeForPostedWork() {
+  {
+    std::lock_guard lock(mutex_);
+    mainThreadWork_ = true;
+  }
+  wake_.notify_one();
+}
+
+GameLoop::CallResult GameLoop::Call(Work work, std::chrono::milliseconds timeout) {
+  auto state = std::make_shared<JobState>();
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_ || !running_) return {503, "the game is shutting down"};
+    jobs_.push_back({std::move(work), state});
+  }
+  wake_.notify_one();
+  std::unique_lock lock(state->mutex);
+  if (!state->done.wait_for(lock, timeout, [&] { return state->finished; }))
+    return {503, "the game did not answer in time"};
+  return state->result;
+}
+
+std::uint64_t GameLoop::frames() const {
+  std::lock_guard lock(mutex_);
+  return frames_;
+}
+
+void GameLoop::Flush() {
+  std::vector<engine::GameObject*> changed = game_.scene.TakeChanged();
+  std::vector<nlohmann::json> effects = game_.effects.Take();
+  if ((changed.empty() && effects.empty()) || !hub_.hasStreams()) return;
+  hub_.Publish(SseMessage("change", ChangeEventData(game_.scene, changed, effects)));
+}
+
+void GameLoop::RunFrame(double dt) {
+  try {
+    game_.Frame(dt);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("A frame failed: ") + e.what());
+  }
+  Flush();
+}
+
+void GameLoop::Run() {
+  auto last = Clock::now();
+  auto next = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(game_.deltaTime));
+  for (;;) {
+    const int rate = std::clamp(game_.targetFrameRate, 1, 1000);
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    std::deque<Job> jobs;
+    bool mainThreadWork = false;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait_until(lock, next, [this] { return stopping_ || mainThreadWork_ || !jobs_.empty(); });
+      if (stopping_) break;
+      jobs.swap(jobs_);
+      mainThreadWork = std::exchange(mainThreadWork_, false);
+    }
+
+    if (mainThreadWork) {
+      try {
+        game_.mainThread.Drain();
+      } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Posted work failed: ") + e.what());
+      }
+      Flush();
+    }
+    for (auto& job : jobs) {
+      Flush();
+      CallResult result;
+      try {
+        job.work(game_);
+      } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Input failed: ") + e.what());
+        result = {500, std::string("the game failed: ") + e.what()};
+      }
+      Flush();
+      job.state->Finish(std::move(result));
+    }
+
+    const auto now = Clock::now();
+    if (now < next) continue;
+    const double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameTime);
+    last = now;
+    RunFrame(dt);
+    {
+      std::lock_guard lock(mutex_);
+      ++frames_;
+    }
+    next += period;
+    // Behind by more than a frame: start the beat again rather than run frames back to back.
+    if (next < now) next = now + period;
+  }
+
+  RunLast();
+}
+
+void GameLoop::RunLast() {
+  if (!last_) return;
+  try {
+    last_(game_);
+  } catch (const std::exception& e) {
+    lastError_ = e.what();
+  }
+  Flush();
+}
+
+}  // namespace app

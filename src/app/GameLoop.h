@@ -1,0 +1,84 @@
+#pragma once
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/Game.h"
+
+namespace app {
+
+class EventHub;
+
+// The scene as the page first receives it, and one frame's changes with their effects.
+std::string SceneEventData(const engine::Game& game);
+std::string ChangeEventData(const engine::Scene& scene, const std::vector<engine::GameObject*>& changed,
+                            const std::vector<nlohmann::json>& effects);
+// Compact JSON that never throws: text that is not valid UTF-8 is shown with replacement marks.
+std::string Dump(const nlohmann::json& j);
+
+// Owns the game thread. Frames run at the game's target rate; work posted from other threads
+// (a tap, a new event stream) wakes the thread at once and runs between frames. After every frame
+// and every piece of work the changes are pushed to the hub, so nothing waits for the next frame.
+class GameLoop {
+ public:
+  using Work = std::function<void(engine::Game&)>;
+
+  GameLoop(engine::Game& game, EventHub& hub);
+  ~GameLoop();
+  GameLoop(const GameLoop&) = delete;
+  GameLoop& operator=(const GameLoop&) = delete;
+
+  void Start();
+  // Ends the thread; `last` runs on it after the final frame (the save on shutdown) and its
+  // failure, if any, is returned. Work still queued is dropped, and its callers hear so.
+  std::string Stop(Work last = {});
+
+  struct CallResult {
+    int status = 200;  // 200 done, 500 the work threw, 503 stopped or no answer in time
+    std::string error;
+    bool ok() const { return status == 200; }
+  };
+  // Runs `work` on the game thread and waits for it. On a time-out the work may still run later,
+  // so it must own (share) everything it touches.
+  CallResult Call(Work work, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+  // Frames run so far (for tests and benchmarks).
+  std::uint64_t frames() const;
+
+ private:
+  struct Job {
+    Work work;
+    std::shared_ptr<struct JobState> state;
+  };
+  struct WakeLink {
+    std::mutex mutex;
+    GameLoop* loop = nullptr;
+  };
+  void Run();
+  void WakeForPostedWork();
+  void Flush();
+  void RunFrame(double dt);
+  void RunLast();
+
+  engine::Game& game_;
+  EventHub& hub_;
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  bool mainThreadWork_ = false;
+  bool stopping_ = false;
+  bool running_ = false;
+  std::shared_ptr<WakeLink> wakeLink_;
+  Work last_;
+  std::string lastError_;
+  std::uint64_t frames_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace app {
+
+class EventHub;
+class GameLoop;
+
+struct ServerOptions {
+  std::string host = "127.0.0.1";
+  int port = 8080;  // 0: any free port
+  std::string webRoot;
+  // An idle stream hears a comment this often, so proxies and the page know it is alive.
+  std::chrono::milliseconds pingInterval{15000};
+  // Each open stream holds a worker for as long as it is open: keep room for requests.
+  std::size_t workers = 32;
+};
+
+inline constexpr std::size_t kMaxBodyBytes = 16 * 1024;
+
+// The game's HTTP interface: the page's files, the scene, its event stream and the player's input.
+// Only the served host may be named in Host (against DNS rebinding), and POSTs must be JSON from
+// this origin (against cross-site requests).
+class WebServer {
+ public:
+  WebServer(GameLoop& loop, EventHub& hub, ServerOptions options);
+  ~WebServer();
+  WebServer(const WebServer&) = delete;
+  WebServer& operator=(const WebServer&) = delete;
+
+  // Takes the address; false with the reason when it can't.
+  bool Bind(std::string& error);
+  int port() const;
+  // "http://HOST:PORT/"
+  std::string url() const;
+  // Serves on its own thread.
+  void Start();
+  // Ends the open streams, then stops serving. Waits for the workers to finish.
+  void Stop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Whether a Host header names the server bound at `host`:`port`. Loopback binds also answer to
+// the other loopback names; wildcard binds answer to any address literal, never to a DNS name.
+bool HostAllowed(const std::string& hostHeader, const std::string& host, int port);
+
+}  // namespace app

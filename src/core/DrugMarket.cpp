@@ -1,0 +1,356 @@
+#include "core/DrugMarket.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/Airport.h"
+#include "core/DrugLabs.h"
+#include "core/Finances.h"
+#include "core/Inventory.h"
+#include "core/Player.h"
+#include "core/Siblings.h"
+#include "crime/RankSystem.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "services/AchievementsAndLeaderboards.h"
+#include "ui/UiAnimationManager.h"
+#include "ui/UiTextManager.h"
+
+namespace kolvrane {
+
+namespace {
+
+constexpr const char* kWho = "DrugMarket";
+
+// Both ends drawn.
+struct Range {
+  int lo, hi;
+};
+
+struct DrugRow {
+  const char* stem;   // inside widget and action names: "crackBuyButton", "BuyCrack"
+  const char* lower;  // where a name begins with it
+  Range price;
+  std::array<Range, kRankCount> stock;  // the dealer's stock by empire rank
+};
+
+constexpr std::array<DrugRow, kDrugCount> kDrugs{{
+    {"Crack", "crack", {3800, 4799}, {{{1, 2}, {5, 9}, {14, 19}, {25, 44}, {100, 149}, {150, 249}}}},
+    {"Cocaine", "cocaine", {6800, 8099}, {{{1, 1}, {7, 11}, {10, 17}, {25, 37}, {90, 129}, {120, 209}}}},
+    {"Ecstasy", "ecstasy", {400, 899}, {{{3, 5}, {10, 14}, {18, 23}, {30, 59}, {200, 319}, {300, 499}}}},
+    {"Hashish", "hashish", {300, 799}, {{{3, 5}, {15, 19}, {14, 24}, {25, 64}, {220, 519}, {350, 449}}}},
+    {"Heroin", "heroin", {1800, 2599}, {{{2, 3}, {8, 12}, {10, 17}, {25, 54}, {110, 209}, {200, 419}}}},
+    {"Ice", "ice", {1700, 2299}, {{{2, 4}, {8, 12}, {14, 21}, {25, 54}, {140, 209}, {200, 449}}}},
+    {"Ketamine", "ketamine", {200, 499}, {{{2, 6}, {8, 14}, {12, 26}, {25, 69}, {400, 799}, {500, 799}}}},
+    {"Lean", "lean", {250, 649}, {{{3, 5}, {9, 13}, {14, 23}, {25, 69}, {400, 799}, {500, 799}}}},
+    {"Lsd", "lsd", {600, 1199}, {{{2, 4}, {8, 12}, {12, 21}, {25, 51}, {200, 349}, {300, 499}}}},
+    {"Mushrooms", "mushrooms", {350, 549}, {{{4, 7}, {10, 14}, {18, 23}, {25, 59}, {400, 799}, {500, 999}}}},
+    {"Morphine", "morphine", {7600, 8899}, {{{1, 1}, {5, 9}, {6, 13}, {25, 34}, {60, 104}, {150, 249}}}},
+    {"Speed", "speed", {400, 949}, {{{2, 3}, {7, 11}, {12, 17}, {25, 59}, {200, 449}, {300, 499}}}},
+    {"Weed", "weed", {400, 799}, {{{3, 6}, {9, 13}, {14, 25}, {25, 69}, {200, 519}, {400, 649}}}},
+    {"Xanax", "xanax", {200, 449}, {{{4, 7}, {10, 14}, {18, 27}, {25, 79}, {500, 699}, {500, 859}}}},
+}};
+
+// A city's favoured drugs, drawn again from a higher floor after the base draw.
+struct Redraw {
+  Drug drug;
+  Range price;
+};
+struct CityRow {
+  std::array<Redraw, 2> redraws;
+  std::size_t count = 2;
+};
+
+// In City order. Rio de Janeiro favours nothing.
+constexpr std::array<CityRow, kCityCount> kCities{{
+    {{{{Drug::Heroin, {2000, 2599}}, {Drug::Xanax, {300, 499}}}}},         // New York
+    {{{{Drug::Cocaine, {7000, 8099}}, {Drug::Heroin, {2000, 2599}}}}},     // Las Vegas
+    {{{{Drug::Ecstasy, {600, 899}}, {Drug::Ice, {2000, 2299}}}}},          // Miami
+    {{{{Drug::Cocaine, {7000, 8099}}, {Drug::Morphine, {8000, 8899}}}}},   // Los Angeles
+    {{{{Drug::Ketamine, {400, 499}}, {Drug::Crack, {4000, 4799}}}}},       // Chicago
+    {{{{Drug::Weed, {600, 799}}, {Drug::Speed, {600, 949}}}}},             // Houston
+    {{{{Drug::Hashish, {500, 799}}, {Drug::Ketamine, {400, 499}}}}},       // Philadelphia
+    {{{{Drug::Mushrooms, {500, 599}}, {Drug::Lsd, {800, 1199}}}}},         // San Diego
+    {{{{Drug::Lsd, {800, 1199}}, {Drug::Weed, {600, 799}}}}},              // London
+    {{{{Drug::Morphine, {8000, 8899}}, {Drug::Xanax, {400, 599}}}}},       // Manchester
+    {{{{Drug::Cocaine, {7000, 8099}}, {Drug::Ecstasy, {600, 899}}}}},      // Liverpool
+    {{{{Drug::Ecstasy, {600, 899}}, {Drug::Mushrooms, {400, 599}}}}},      // Leeds
+    {{{{Drug::Ice, {2000, 2299}}, {Drug::Heroin, {2000, 2599}}}}},         // Glasgow
+    {{{{Drug::Heroin, {2000, 2599}}, {Drug::Mushrooms, {400, 599}}}}},     // Edinburgh
+    {{{{Drug::Weed, {600, 799}}, {Drug::Ecstasy, {600, 899}}}}},           // Birmingham
+    {{{{Drug::Lsd, {800, 1199}}, {Drug::Ketamine, {400, 499}}}}},          // Sydney
+    {{{{Drug::Hashish, {500, 799}}, {Drug::Weed, {600, 799}}}}},           // Amsterdam
+    {{{{Drug::Ice, {2000, 2299}}, {Drug::Xanax, {300, 499}}}}},            // Moscow
+    {{{{Drug::Hashish, {500, 799}}, {Drug::Mushrooms, {400, 599}}}}},      // Istanbul
+    {{}, 0},                                                               // Rio de Janeiro
+    {{{{Drug::Ecstasy, {600, 899}}, {Drug::Weed, {600, 799}}}}},           // Mexico City
+}};
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+}  // namespace
+
+std::optional<int> ParseQuantity(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  // from_chars takes a minus but not a plus.
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+  }
+  if (text.empty()) return std::nullopt;
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+// ---- Wiring and start. ----
+
+void DrugMarket::InitilaizeScripts() {
+  FindSibling(game, financesScript, "Finances", kWho);
+  FindSibling(game, playerScript, "Player", kWho);
+  FindSibling(game, inventoryScript, "Inventory", kWho);
+  FindSibling(game, uiAnimationManagerScript, "UiAnimationManager", kWho);
+  FindSibling(game, uiTextManagerScript, "UiTextManager", kWho);
+  FindSibling(game, rankSystemScript, "RankSystem", kWho);
+  FindSibling(game, airportScript, "Airport", kWho);
+  FindSibling(game, drugLabsScript, "DrugLabs", kWho);
+  FindSibling(game, achievementsScript, "AchievementsAndLeaderboards", kWho);
+}
+
+void DrugMarket::Wire() {
+  InitilaizeScripts();
+  engine::Scene& scene = game.scene;
+  totalBuyValueText = &scene.RequireText("totalBuyValueText", kWho);
+  totalSellValueText = &scene.RequireText("totalSellValueText", kWho);
+  const std::string prefix = std::string(kWho) + ".";
+  for (std::size_t i = 0; i < kDrugCount; ++i) {
+    const std::string s = kDrugs[i].stem;
+    const std::string lower = kDrugs[i].lower;
+    DrugState& d = drugs[i];
+    d.activateBuyInputField = &scene.RequireObject("activateBuy" + s + "InputField", kWho);
+    d.buyInputField = &scene.RequireInput("buy" + s + "InputField", kWho);
+    d.activateSellInputField = &scene.RequireObject("activateSell" + s + "InputField", kWho);
+    d.sellInputField = &scene.RequireInput("sell" + s + "InputField", kWho);
+    d.activateBuyButton = &scene.RequireObject("activate" + s + "BuyButton", kWho);
+    d.buyButton = &scene.RequireButton(lower + "BuyButton", kWho);
+    d.activateSellButton = &scene.RequireObject("activate" + s + "SellButton", kWho);
+    d.sellButton = &scene.RequireButton(lower + "SellButton", kWho);
+    d.activateCloseBuyButton = &scene.RequireObject("activateClose" + s + "BuyButton", kWho);
+    d.activateCloseSellButton = &scene.RequireObject("activateClose" + s + "SellButton", kWho);
+    d.inventoryButton = &scene.RequireObject(lower + "InventoryButton", kWho);
+
+    game.actions.Register(prefix + "OpenBuy" + s + "Screen", [this, i] { OpenBuyScreen(i); });
+    game.actions.Register(prefix + "CloseBuy" + s + "Screen", [this, i] { CloseBuyScreen(i); });
+    game.actions.Register(prefix + "OpenSell" + s + "Screen", [this, i] { OpenSellScreen(i); });
+    game.actions.Register(prefix + "CloseSell" + s + "Screen", [this, i] { CloseSellScreen(i); });
+    game.actions.Register(prefix + "Buy" + s, [this, i] { Buy(i); });
+    game.actions.Register(prefix + "Sell" + s, [this, i] { Sell(i); });
+    game.actions.RegisterText(prefix + "OnValueChanged" + s,
+                              [this, i](const std::string& text) { OnValueChangedBuy(i, text); });
+    game.actions.RegisterText(prefix + "OnValueChangedSell" + s,
+                              [this, i](const std::string& text) { OnValueChangedSell(i, text); });
+  }
+}
+
+void DrugMarket::Start() {
+  ButtonActivateCheck();
+  InitializeInputFieldListeners();
+}
+
+void DrugMarket::ButtonActivateCheck() {
+  for (DrugState& d : drugs) d.inventoryButton->SetActive(d.brought > 0);
+}
+
+void DrugMarket::InitializeInputFieldListeners() {
+  const std::string prefix = std::string(kWho) + ".";
+  for (std::size_t i = 0; i < kDrugCount; ++i) {
+    drugs[i].buyInputField->onValueChanged = prefix + "OnValueChanged" + kDrugs[i].stem;
+    drugs[i].sellInputField->onValueChanged = prefix + "OnValueChangedSell" + kDrugs[i].stem;
+  }
+}
+
+// ---- Every frame. ----
+
+void DrugMarket::Update() { UnitsCalculator(); }
+
+int DrugMarket::BuyLimit(std::size_t drug) const {
+  const DrugState& d = drugs[drug];
+  // The whole 64-bit balance counts, so a fortune past 2^31 is not cut.
+  std::int64_t limit = d.price > 0 ? financesScript->cash / d.price : 0;
+  limit = std::min<std::int64_t>(limit, d.qty);
+  limit = std::min<std::int64_t>(limit, inventoryScript->FreeSpace());
+  return static_cast<int>(std::max<std::int64_t>(limit, 0));
+}
+
+void DrugMarket::UnitsCalculator() {
+  availableInventorySpace = inventoryScript->FreeSpace();
+  for (std::size_t i = 0; i < kDrugCount; ++i) {
+    DrugState& d = drugs[i];
+    if (d.brought == 0) d.inventoryButton->SetActive(false);
+    d.maxUnitsToBuy = BuyLimit(i);
+  }
+  hasDrugs = inventoryScript->currentInventorySpace > 0;
+}
+
+// ---- The monthly redraw. ----
+
+int DrugMarket::Draw(int lo, int hiInclusive) { return game.random->Range(lo, hiInclusive + 1); }
+
+void DrugMarket::MarketplaceChange() {
+  // Exactly one rank is set in play; with none the market stays as it was.
+  for (std::size_t rank = 0; rank < kRankCount; ++rank) {
+    if (!rankSystemScript->isRank[rank]) continue;
+    for (std::size_t i = 0; i < kDrugCount; ++i) {
+      drugs[i].price = Draw(kDrugs[i].price.lo, kDrugs[i].price.hi);
+      drugs[i].qty = Draw(kDrugs[i].stock[rank].lo, kDrugs[i].stock[rank].hi);
+    }
+  }
+  for (std::size_t city = 0; city < kCityCount; ++city) {
+    if (!airportScript->isAt[city]) continue;
+    const CityRow& row = kCities[city];
+    for (std::size_t r = 0; r < row.count; ++r)
+      Of(row.redraws[r].drug).price = Draw(row.redraws[r].price.lo, row.redraws[r].price.hi);
+  }
+}
+
+// ---- The buy and sell screens. ----
+
+// The panels are shared: only the open drug's controls show, however the last drug's were left.
+void DrugMarket::ShowBuyControls(std::optional<std::size_t> drug) {
+  for (std::size_t i = 0; i < kDrugCount; ++i) {
+    const bool shown = drug == i;
+    drugs[i].activateBuyInputField->SetActive(shown);
+    drugs[i].activateBuyButton->SetActive(shown);
+    drugs[i].activateCloseBuyButton->SetActive(shown);
+  }
+}
+
+void DrugMarket::ShowSellControls(std::optional<std::size_t> drug) {
+  for (std::size_t i = 0; i < kDrugCount; ++i) {
+    const bool shown = drug == i;
+    drugs[i].activateSellInputField->SetActive(shown);
+    drugs[i].activateSellButton->SetActive(shown);
+    drugs[i].activateCloseSellButton->SetActive(shown);
+  }
+}
+
+void DrugMarket::OpenBuyScreen(std::size_t drug) {
+  DrugState& d = drugs[drug];
+  uiAnimationManagerScript->Open(ScreenId::BuyMarketplaceScreen);
+  // Not last frame's figure: a trade since then has moved it.
+  d.maxUnitsToBuy = BuyLimit(drug);
+  uiTextManagerScript->OpenBuyDrugScreenTextSet(drug);
+  d.buyInputField->SetText(std::to_string(d.maxUnitsToBuy));
+  d.buyInputFieldValue = d.maxUnitsToBuy;
+  ShowBuyControls(drug);
+}
+
+void DrugMarket::CloseBuyScreen(std::size_t drug) {
+  DrugState& d = drugs[drug];
+  uiAnimationManagerScript->Close(ScreenId::BuyMarketplaceScreen);
+  uiTextManagerScript->CloseBuyDrugScreenTextClear(drug);
+  d.buyInputField->SetText("");
+  ShowBuyControls(std::nullopt);
+}
+
+void DrugMarket::OpenSellScreen(std::size_t drug) {
+  DrugState& d = drugs[drug];
+  uiAnimationManagerScript->Open(ScreenId::SellMarketplaceScreen);
+  uiTextManagerScript->OpenSellDrugScreenTextSet(drug);
+  d.sellInputField->SetText(std::to_string(d.brought));
+  ShowSellControls(drug);
+}
+
+void DrugMarket::CloseSellScreen(std::size_t drug) {
+  DrugState& d = drugs[drug];
+  uiAnimationManagerScript->Close(ScreenId::SellMarketplaceScreen);
+  uiTextManagerScript->CloseSellDrugScreenTextClear(drug);
+  d.sellInputField->SetText("");
+  ShowSellControls(std::nullopt);
+}
+
+void DrugMarket::OnValueChangedBuy(std::size_t drug, const std::string& newValue) {
+  DrugState& d = drugs[drug];
+  d.buyInputFieldValue = ParseQuantity(newValue).value_or(0);
+  const bool valid = d.buyInputFieldValue >= 1 && d.buyInputFieldValue <= BuyLimit(drug);
+  d.buyButton->SetInteractable(valid);
+  totalBuyValueText->SetText("Total Cost: " + engine::FormatMoney(valid ? d.buyInputFieldValue * d.price : 0));
+}
+
+void DrugMarket::OnValueChangedSell(std::size_t drug, const std::string& newValue) {
+  DrugState& d = drugs[drug];
+  d.sellInputFieldValue = ParseQuantity(newValue).value_or(0);
+  const bool valid = d.sellInputFieldValue >= 1 && d.sellInputFieldValue <= d.brought;
+  d.sellButton->SetInteractable(valid);
+  totalSellValueText->SetText("Total Sell Value: " +
+                              engine::FormatMoney(valid ? d.sellInputFieldValue * d.price : 0));
+}
+
+void DrugMarket::RecordAverage(DrugState& d) {
+  // Whole cents, halves to even, in single precision as the record has always been kept.
+  const float cents = d.cumulativeSpending / static_cast<float>(d.cumulativeQuantity) * 100.0f;
+  d.averagePrice = std::nearbyint(cents) / 100.0f;
+}
+
+void DrugMarket::LogRecord(const DrugState& d) {
+  engine::Log::Info("Cumulative Spending: " + engine::FormatGeneral(d.cumulativeSpending) +
+                    ", Cumulative Quantity: " + std::to_string(d.cumulativeQuantity) +
+                    ", Average Price: " + engine::FormatGeneral(d.averagePrice));
+}
+
+void DrugMarket::Buy(std::size_t drug) {
+  DrugState& d = drugs[drug];
+  const int q = d.buyInputFieldValue;
+  // Asked again here: cash, stock or space may have moved since the field enabled the button.
+  if (q < 1 || q > BuyLimit(drug)) return;
+  const std::int64_t cost = q * d.price;
+  cashToSubtract = cost;
+  financesScript->cash -= cost;
+  d.cumulativeQuantity += q;
+  d.brought += q;
+  d.qty -= q;
+  d.cumulativeSpending += static_cast<float>(cost);
+  inventoryScript->currentInventorySpace += q;
+  d.inventoryButton->SetActive(true);
+  RecordAverage(d);
+  const std::int64_t cash = financesScript->cash;
+  uiTextManagerScript->AnimateCashDisplay(*uiTextManagerScript->cashHomeDisplay, cash + cost, cash);
+  LogRecord(d);
+  // The quantity is spent: a second tap while the panel slides away finds nothing to buy.
+  d.buyInputField->SetText("");
+  uiAnimationManagerScript->Close(ScreenId::BuyMarketplaceScreen);
+}
+
+void DrugMarket::Sell(std::size_t drug) {
+  DrugState& d = drugs[drug];
+  const int q = d.sellInputFieldValue;
+  if (q < 1 || q > d.brought) return;
+  const std::int64_t proceeds = q * d.price;
+  cashToAdd = proceeds;
+  const std::int64_t before = financesScript->cash;
+  financesScript->cash += proceeds;
+  inventoryScript->currentInventorySpace = std::max(inventoryScript->currentInventorySpace - q, 0);
+  d.qty += q;
+  d.brought -= q;
+  d.cumulativeQuantity = std::max(d.cumulativeQuantity - q, 0);
+  d.cumulativeSpending = std::max(d.cumulativeSpending - d.averagePrice * static_cast<float>(q), 0.0f);
+  if (d.cumulativeQuantity >= 1) RecordAverage(d);
+  if (d.brought <= 0) d.averagePrice = 0;
+  uiTextManagerScript->AnimateCashDisplay(*uiTextManagerScript->cashHomeDisplay, before, financesScript->cash);
+  LogRecord(d);
+  CheckAchievement();
+  d.sellInputField->SetText("");
+  uiAnimationManagerScript->Close(ScreenId::SellMarketplaceScreen);
+}
+
+void DrugMarket::CheckAchievement() {
+  achievementsScript->GettingStarted();
+  ++achievementsScript->drugSales;
+  achievementsScript->SaleAchievementTracker();
+}
+
+}  // namespace kolvrane

@@ -1,0 +1,82 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Game.h"
+
+namespace kolvrane {
+
+class Finances;
+class UiAnimationManager;
+class GameOverManager;
+class GameManager;
+class DrugRumours;
+class DrugLabs;
+class Residential;
+class AchievementsAndLeaderboards;
+class DrivingLicence;
+
+// The empire ranks, lowest first.
+enum class Rank : std::size_t { Nobody, StreetRat, OnTheRise, Dealer, Boss, Kingpin };
+inline constexpr std::size_t kRankCount = 6;
+
+// Turns the net worth into an empire rank, announces each rise and guards what a rank unlocks.
+// Nothing of it is stored: every start works the rank out again from the net worth.
+class RankSystem : public engine::Component {
+ public:
+  using Component::Component;
+  void Wire() override;
+  void Start() override { ChangeRank(); }
+  void Update() override { ChangeRank(); }
+
+  // Takes every step the net worth allows from the current rank, one rank at a time.
+  void ChangeRank();
+  void ClearUnlockedRanks() { hasUnlocked_ = {}; }
+  // UnlockStreetRat ... UnlockKingpin: the unlocked flag alone.
+  void Unlock(Rank rank) { hasUnlocked_[Index(rank)] = true; }
+  bool HasUnlocked(Rank rank) const { return hasUnlocked_[Index(rank)]; }
+  bool IsRank(Rank rank) const { return isRank[Index(rank)]; }
+  // ShackRankCheck ... BossRankCheck, by their row in the gate table.
+  void RankCheck(std::size_t gate);
+
+  // rank1Req ... rank6Req: the net worth each step needs.
+  std::array<std::int64_t, kRankCount> rankReq{0, 50'000, 250'000, 1'000'000, 5'000'000, 25'000'000};
+  int i = 0;  // steps taken since the start or the last new game
+  // isRankNobody ... isRankKingpin; once the first step has run, exactly one is set.
+  std::array<bool, kRankCount> isRank{};
+
+  engine::Text* rankingDisplayText = nullptr;
+  engine::Text* rankUpScreenRankDisplay = nullptr;
+  engine::Text* rankUpDisplayText = nullptr;
+  engine::Text* unlockedItemDisplayText = nullptr;
+  engine::Text* rankWarningDisplay = nullptr;
+  std::array<engine::GameObject*, kRankCount - 1> fullStars{};  // fullStar1 ... fullStar5
+  std::array<engine::GameObject*, kRankCount> rankBars{};       // rank1Bar ... rank6Bar
+  // The lock icons in lock-table order, then the crime entries' lock icons and risk boxes.
+  std::vector<engine::GameObject*> lockIcons;
+  std::vector<engine::GameObject*> crimeLockIcons;
+  std::vector<engine::GameObject*> crimeRiskBoxes;
+
+  Finances* financesScript = nullptr;
+  UiAnimationManager* uiAnimationManagerScript = nullptr;
+  GameOverManager* gameOverManagerScript = nullptr;
+  GameManager* gameManagerScript = nullptr;
+  DrugRumours* drugRumoursScript = nullptr;
+  DrugLabs* drugLabsScript = nullptr;
+  Residential* residentialScript = nullptr;
+  AchievementsAndLeaderboards* achievementsScript = nullptr;
+  DrivingLicence* drivingLicenceScript = nullptr;
+
+ private:
+  static std::size_t Index(Rank rank) { return static_cast<std::size_t>(rank); }
+  void StepToNobody();
+  void StepTo(std::size_t rank);
+  void ShowProgress(std::size_t rank);
+
+  // hasUnlockedStreetRat ... hasUnlockedKingpin; Nobody's entry is never read.
+  std::array<bool, kRankCount> hasUnlocked_{};
+};
+
+}  // namespace kolvrane

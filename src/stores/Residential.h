@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/Game.h"
+#include "stores/PurchaseInfo.h"
+
+namespace kolvrane {
+
+// Only the last purchase for now; the store itself arrives with its own feature.
+class Residential : public engine::Component {
+ public:
+  using Component::Component;
+
+  void UpdateLastPurchaseInfo(SafeHouseType type, std::int64_t cost, std::int64_t prePurchaseCash, std::int64_t postPurchaseCash) {
+    LastPurchaseInfo = {type, cost, prePurchaseCash, postPurchaseCash};
+  }
+
+  // OpenBuyShackScreen and its counterparts: fills the safe-house buy screen the rank gate opened.
+  virtual void OpenBuyScreen(SafeHouseType) {}
+
+  SafeHousePurchaseInfo LastPurchaseInfo{};
+};
+
+}  // namespace kolvrane

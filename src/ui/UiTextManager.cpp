@@ -1,0 +1,503 @@
+#include "ui/UiTextManager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "engine/Format.h"
+
+#include "core/Airport.h"
+#include "core/DrugMarket.h"
+#include "core/Finances.h"
+#include "core/GameManager.h"
+#include "core/Inventory.h"
+#include "core/Player.h"
+
+namespace kolvrane {
+
+namespace {
+
+constexpr const char* kWho = "UiTextManager";
+
+// ---- What the texts show, read from the components that own it. ----
+
+struct DrugFigures {
+  std::int64_t price;
+  std::int64_t qty;
+  double averagePrice;
+  std::int64_t held;
+  std::int64_t maxUnitsToBuy;
+  engine::InputField* buyInputField;
+  engine::InputField* sellInputField;
+};
+
+DrugFigures FiguresOf(const DrugMarket& market, std::size_t drug) {
+  const auto& d = market.drugs[drug];
+  return {d.price, d.qty, d.averagePrice, d.brought, d.maxUnitsToBuy, d.buyInputField, d.sellInputField};
+}
+
+// ---- The widget tables. ----
+
+struct DrugRow {
+  const char* stem;  // as the widget names spell it
+  const char* name;
+  const char* iosName;
+};
+
+constexpr std::array<DrugRow, kDrugTextCount> kDrugRows{{
+    {"Crack", "Crack", "Amnesia"},
+    {"Cocaine", "Cocaine", "Banana OG"},
+    {"Ecstasy", "Ecstasy", "Blue Dream"},
+    {"Hashish", "Hashish", "Blueberry"},
+    {"Heroin", "Heroin", "Durban Poison"},
+    {"Ice", "Ice", "G13"},
+    {"Ketamine", "Ketamine", "Grapefruit"},
+    {"Lean", "Lean", "Jack Herer"},
+    {"Lsd", "Lsd", "Master Kush"},
+    {"Mushrooms", "Mushrooms", "Kali Mist"},
+    {"Morphine", "Morphine", "OG Kush"},
+    {"Speed", "Speed", "Cheese"},
+    {"Weed", "Weed", "Afghan Kush"},
+    {"Xanax", "Xanax", "Diesel"},
+}};
+constexpr std::size_t kCrack = static_cast<std::size_t>(Drug::Crack);
+constexpr std::size_t kWeed = static_cast<std::size_t>(Drug::Weed);
+static_assert(kDrugTextCount == kDrugCount);
+
+struct LabRow {
+  const char* stem;
+  const char* screenName;
+  const char* iosScreenName;
+  const char* collectName;
+  const char* iosCollectName;
+  const char* listName;  // the lab and owned-lab lists differ from the screens in the iOS wording
+  const char* iosListName;
+};
+
+// In DrugLabType order.
+constexpr std::array<LabRow, kLabCount> kLabRows{{
+    {"Weed", "Weed Lab", "Afghan Kush Lab", "Weed", "Afgan Kush", "Weed Lab", "Afgan Kush Lab"},
+    {"Ecstasy", "Ecstasy Lab", "Blue Dream Lab", "Ecstasy", "Blue Dream", "Ecstasy Lab", "Blue Dream Lab"},
+    {"Ice", "Ice Lab", "G13 Lab", "Ice", "G13", "Ice Lab", "G13 Lab"},
+    {"Cocaine", "Cocaine Lab", "Banana OG Lab", "Cocaine", "Banana OG", "Cocaine Lab", "Banana OG Lab"},
+}};
+constexpr std::size_t kWeedLab = static_cast<std::size_t>(DrugLabType::WeedLab);
+
+struct AmmoRow {
+  const char* name;
+  const char* heldLabel;
+};
+
+constexpr std::array<AmmoRow, kAmmoKinds> kAmmoRows{{
+    {"Handgun Ammo", "Handgun Ammo: "},
+    {"Shotgun Ammo", "Shotgun Ammo: "},
+    {"Assault Rifle Ammo", "Assault Rifle Ammo: "},
+    {"Submachinegun Ammo", "Submachine Gun Ammo: "},
+    {"Sniper Rifle Ammo", "Sniper Rifle Ammo: "},
+}};
+
+// The cash displays in their refresh order; the profile's alone carries a label.
+struct CashDisplayRow {
+  const char* name;
+  engine::Text* UiTextManager::*field;
+  bool labelled = false;
+};
+
+constexpr std::array<CashDisplayRow, 33> kCashDisplays{{
+    {"cashHomeDisplay", &UiTextManager::cashHomeDisplay},
+    {"companyCashDisplay", &UiTextManager::companyCashDisplay},
+    {"residentialCashDisplay", &UiTextManager::residentialCashDisplay},
+    {"mainDrugLabCashDisplay", &UiTextManager::mainDrugLabCashDisplay},
+    {"buyDrugLabCashDisplay", &UiTextManager::buyDrugLabCashDisplay},
+    {"profileCashDisplay", &UiTextManager::profileCashDisplay, true},
+    {"gunstoreCashDisplay", &UiTextManager::gunstoreCashDisplay},
+    {"micksMotorsCashDisplay", &UiTextManager::micksMotorsCashDisplay},
+    {"aircraftCashDisplay", &UiTextManager::aircraftCashDisplay},
+    {"crimeScreenCashDisplay", &UiTextManager::crimeScreenCashDisplay},
+    {"jewlerryStoreCashDisplay", &UiTextManager::jewlerryStoreCashDisplay},
+    {"buyGunCashDisplay", &UiTextManager::buyGunCashDisplay},
+    {"sellGunCashDisplay", &UiTextManager::sellGunCashDisplay},
+    {"buyAmmoCashDisplay", &UiTextManager::buyAmmoCashDisplay},
+    {"buyCarCashDisplay", &UiTextManager::buyCarCashDisplay},
+    {"sellCarCashDisplay", &UiTextManager::sellCarCashDisplay},
+    {"buyAircraftCashDisplay", &UiTextManager::buyAircraftCashDisplay},
+    {"sellAircraftCashDisplay", &UiTextManager::sellAircraftCashDisplay},
+    {"buyCompanyCashDisplay", &UiTextManager::buyCompanyCashDisplay},
+    {"sellCompanyCashDisplay", &UiTextManager::sellCompanyCashDisplay},
+    {"buyResidentialCashDisplay", &UiTextManager::buyResidentialCashDisplay},
+    {"sellResidentialCashDisplay", &UiTextManager::sellResidentialCashDisplay},
+    {"buyJewleryCashDisplay", &UiTextManager::buyJewleryCashDisplay},
+    {"sellJewleryCashDisplay", &UiTextManager::sellJewleryCashDisplay},
+    {"airportCashDisplay", &UiTextManager::airportCashDisplay},
+    {"visitDoctorsCashDisplay", &UiTextManager::visitDoctorsCashDisplay},
+    {"takeDrivingTestCashDisplay", &UiTextManager::takeDrivingTestCashDisplay},
+    {"takeAircraftTestCashDisplay", &UiTextManager::takeAircraftTestCashDisplay},
+    {"playLottoCashDisplay", &UiTextManager::playLottoCashDisplay},
+    {"bribeCopsCashDisplay", &UiTextManager::bribeCopsCashDisplay},
+    {"myJobsCashDisplay", &UiTextManager::myJobsCashDisplay},
+    {"availableJobsCashDisplay", &UiTextManager::availableJobsCashDisplay},
+    {"departuresCashDisplay", &UiTextManager::departuresCashDisplay},
+}};
+
+struct TextFieldRow {
+  const char* name;
+  engine::Text* UiTextManager::*field;
+};
+
+constexpr std::array<TextFieldRow, 23> kOtherTexts{{
+    {"cashBuyMarketplaceDisplay", &UiTextManager::cashBuyMarketplaceDisplay},
+    {"cashSellMarketplaceDisplay", &UiTextManager::cashSellMarketplaceDisplay},
+    {"netWorthDisplay", &UiTextManager::netWorthDisplay},
+    {"monthlyIncomeDisplay", &UiTextManager::monthlyIncomeDisplay},
+    {"ageDisplay", &UiTextManager::ageDisplay},
+    {"dateDisplay", &UiTextManager::dateDisplay},
+    {"inventorySpaceText", &UiTextManager::inventorySpaceText},
+    {"inventorySpaceBuyDrugScreenDisplay", &UiTextManager::inventorySpaceBuyDrugScreenDisplay},
+    {"inventorySpaceSellDrugScreenDisplay", &UiTextManager::inventorySpaceSellDrugScreenDisplay},
+    {"buyDrugNameDisplay", &UiTextManager::buyDrugNameDisplay},
+    {"buyDrugPriceDisplay", &UiTextManager::buyDrugPriceDisplay},
+    {"MaxUnitsCanBuyDisplay", &UiTextManager::MaxUnitsCanBuyDisplay},
+    {"sellDrugNameDisplay", &UiTextManager::sellDrugNameDisplay},
+    {"sellDrugPriceDisplay", &UiTextManager::sellDrugPriceDisplay},
+    {"MaxUnitsCanSellDisplay", &UiTextManager::MaxUnitsCanSellDisplay},
+    {"buyAmmoNameDisplay", &UiTextManager::buyAmmoNameDisplay},
+    {"buyAmmoPriceDisplay", &UiTextManager::buyAmmoPriceDisplay},
+    {"MaxAmmoUnitsCanBuyDisplay", &UiTextManager::MaxAmmoUnitsCanBuyDisplay},
+    {"currentAmmoDisplay", &UiTextManager::currentAmmoDisplay},
+    {"buyLabNameDisplay", &UiTextManager::buyLabNameDisplay},
+    {"sellLabNameDisplay", &UiTextManager::sellLabNameDisplay},
+    {"collectLabNameDisplay", &UiTextManager::collectLabNameDisplay},
+    {"mainMenuBottomBarGameNameTextDisplay", &UiTextManager::mainMenuBottomBarGameNameTextDisplay},
+}};
+
+constexpr std::array<const char*, kScrollListCount> kScrollLists{
+    "buyDrugMarketplacePositionReset", "sellDrugMarketplacePositionReset", "shoppingListPositionReset",
+    "businessListPositionReset",       "myBusinessListPositionReset",      "residentialListPositionReset",
+    "myResidentialListPositionReset",  "gunstoreListPositionReset",        "myWeaponsListPositionReset",
+    "meleeListPositionReset",          "handgunListPositionReset",         "shotgunListPositionReset",
+    "assualtRifleListPositionReset",   "submachineGunListPositionReset",   "sniperRifleListPositionReset",
+    "micksMotorsListPositionReset",    "standardCarsListPositionReset",    "midRangeCarsListPositionReset",
+    "eliteCarsListPositionReset",      "myCarsListPositionReset",          "aircraftsListPositionReset",
+    "helicoptersListPositionReset",    "smallPlanesListPositionReset",     "jetPlaneListPositionReset",
+    "myAircraftsListPositionReset",    "jewleryListPositionReset",         "myJewleryListPositionReset",
+    "fightScreenListPositonReset",     "airportListPositionReset",         "jobsListPositionReset",
+    "crimeListPositionReset",
+};
+
+std::string Plain(std::int64_t v) { return std::to_string(v); }
+
+template <class T>
+void FindSibling(engine::Game& game, T*& field, const char* type) {
+  field = game.Find<T>();
+  if (!field) game.scene.AddProblem(std::string(kWho) + " needs the component " + type);
+}
+
+// Steps from `from` toward `to` by the fraction t of the way, never past `to`: the span of two
+// 64-bit amounts may not fit in 64 signed bits, so it is measured unsigned.
+std::int64_t Interpolate(std::int64_t from, std::int64_t to, double t) {
+  if (t >= 1) return to;
+  if (t <= 0) return from;
+  const bool rising = to > from;
+  const std::uint64_t span = rising ? static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from)
+                                    : static_cast<std::uint64_t>(from) - static_cast<std::uint64_t>(to);
+  const double step = std::trunc(static_cast<double>(span) * t);
+  const std::uint64_t s = step >= static_cast<double>(span) ? span : static_cast<std::uint64_t>(step);
+  const std::uint64_t base = static_cast<std::uint64_t>(from);
+  return static_cast<std::int64_t>(rising ? base + s : base - s);
+}
+
+constexpr engine::Color kRisingColor{206.0f / 255.0f, 1.0f, 185.0f / 255.0f, 1.0f};
+constexpr engine::Color kFallingColor{1.0f, 0.0f, 81.0f / 255.0f, 1.0f};
+constexpr float kGrowth = 1.2f;
+
+}  // namespace
+
+// ---- Wiring and start. ----
+
+void UiTextManager::InitializeScripts() {
+  FindSibling(game, financesScript, "Finances");
+  FindSibling(game, gameManagerScript, "GameManager");
+  FindSibling(game, playerScript, "Player");
+  FindSibling(game, inventoryScript, "Inventory");
+  FindSibling(game, drugMarketScript, "DrugMarket");
+  FindSibling(game, airportScript, "Airport");
+  FindSibling(game, gunStoreScript, "GunStore");
+}
+
+void UiTextManager::Wire() {
+  InitializeScripts();
+  engine::Scene& scene = game.scene;
+  for (const auto& row : kCashDisplays) this->*row.field = &scene.RequireText(row.name, kWho);
+  for (const auto& row : kOtherTexts) this->*row.field = &scene.RequireText(row.name, kWho);
+
+  for (std::size_t i = 0; i < kDrugTextCount; ++i) {
+    const std::string s = kDrugRows[i].stem;
+    DrugWidgets& w = drugs[i];
+    w.buyMainMarketIcon = &scene.RequireImage("buy" + s + "MainMarketIcon", kWho).gameObject();
+    w.buyWeedMainMarketIcon = &scene.RequireImage("buyWeed" + s + "MainMarketIcon", kWho).gameObject();
+    w.buyDrugNameDisplay = &scene.RequireText("buy" + s + "DrugNameDisplay", kWho);
+    w.buyPriceDisplay = &scene.RequireText("buy" + s + "PriceDisplay", kWho);
+    w.buyQtyDisplay = &scene.RequireText("buy" + s + "QtyDisplay", kWho);
+    w.sellMainMarketIcon = &scene.RequireImage("sell" + s + "MainMarketIcon", kWho).gameObject();
+    w.sellWeedMainMarketIcon = &scene.RequireImage("sellWeed" + s + "MainMarketIcon", kWho).gameObject();
+    w.sellDrugNameDisplay = &scene.RequireText("sell" + s + "DrugNameDisplay", kWho);
+    w.sellAveragePriceDisplay =
+        &scene.RequireText(i == kCrack ? "sellCrackAveragePriceDisplay" : "sell" + s + "PriceDisplay", kWho);
+    w.sellQtyDisplay = &scene.RequireText("sell" + s + "QtyDisplay", kWho);
+    w.buyIcon = &scene.RequireImage("buy" + s + "Icon", kWho).gameObject();
+    w.sellIcon = &scene.RequireImage("sell" + s + "Icon", kWho).gameObject();
+  }
+  for (std::size_t i = 0; i < kLabCount; ++i) {
+    const std::string s = kLabRows[i].stem;
+    std::string lower = s;
+    lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+    labs[i].labNameDisplay = &scene.RequireText(lower + "LabNameDisplay", kWho);
+    labs[i].myLabsDisplay = &scene.RequireText("myLabs" + s + "Display", kWho);
+    labs[i].collectIcon = &scene.RequireImage("collectLab" + s + "Icon", kWho).gameObject();
+  }
+  for (std::size_t i = 0; i < kScrollListCount; ++i) listContents[i] = &scene.RequireRect(kScrollLists[i], kWho);
+
+  game.actions.Register("UiTextManager.ListContentScrollReset", [this] { ListContentScrollReset(); });
+  for (std::size_t i = 0; i < kLabCount; ++i) {
+    const auto lab = static_cast<DrugLabType>(i);
+    game.actions.Register(std::string("UiTextManager.CloseBuy") + kLabRows[i].stem + "LabScreenTextClear",
+                          [this, lab] { CloseBuyLabScreenTextClear(lab); });
+  }
+}
+
+bool UiTextManager::Ios() const { return gameManagerScript->isAppleIos; }
+
+void UiTextManager::Start() {
+  const bool ios = Ios();
+  mainMenuBottomBarGameNameTextDisplay->SetText(ios ? "Kolvrane 1.15" : "Kolvrane 1.37");
+  for (std::size_t i = 0; i < kDrugTextCount; ++i) {
+    DrugWidgets& w = drugs[i];
+    const char* name = ios ? kDrugRows[i].iosName : kDrugRows[i].name;
+    w.buyDrugNameDisplay->SetText(name);
+    w.sellDrugNameDisplay->SetText(name);
+    w.buyMainMarketIcon->SetActive(!ios);
+    w.sellMainMarketIcon->SetActive(!ios);
+    w.buyWeedMainMarketIcon->SetActive(ios);
+    w.sellWeedMainMarketIcon->SetActive(ios);
+  }
+  for (std::size_t i = 0; i < kLabCount; ++i) {
+    const char* name = ios ? kLabRows[i].iosListName : kLabRows[i].listName;
+    labs[i].labNameDisplay->SetText(name);
+    labs[i].myLabsDisplay->SetText(std::string("My ") + name);
+  }
+}
+
+// ---- The per-frame refresh. ----
+
+void UiTextManager::Update() {
+  UpdateUI();
+  MarketplacePriceAndQtyTextChecker();
+}
+
+std::string UiTextManager::InventorySpaceLine() const {
+  return "Inventory Space: " + Plain(inventoryScript->currentInventorySpace) + "/" +
+         Plain(inventoryScript->inventoryMaxSpace);
+}
+
+void UiTextManager::Checker() {
+  ageDisplay->SetText("Age:" + Plain(playerScript->playerAge));
+  dateDisplay->SetText(" Year " + Plain(gameManagerScript->year) + " Month " + Plain(gameManagerScript->month));
+}
+
+void UiTextManager::UpdateUI() {
+  Checker();
+  inventorySpaceText->SetText(InventorySpaceLine());
+  if (!allowCashUpdateUI) return;
+  netWorthDisplay->SetText("Networth: " + engine::FormatMoney(financesScript->netWorth));
+  monthlyIncomeDisplay->SetText("Monthly Income: " + engine::FormatMoney(financesScript->monthlyEarnings));
+  const std::string cash = engine::FormatMoney(financesScript->cash);
+  const std::string labelled = "Cash: " + cash;
+  for (const auto& row : kCashDisplays) (this->*row.field)->SetText(row.labelled ? labelled : cash);
+}
+
+void UiTextManager::MarketplacePriceAndQtyTextChecker() {
+  for (std::size_t i = 0; i < kDrugTextCount; ++i) {
+    const DrugFigures f = FiguresOf(*drugMarketScript, i);
+    DrugWidgets& w = drugs[i];
+    w.buyPriceDisplay->SetText(engine::FormatMoney(f.price));
+    w.buyQtyDisplay->SetText(Plain(f.qty));
+    std::string average = "$";
+    average += engine::FormatN0(f.averagePrice);
+    w.sellAveragePriceDisplay->SetText(average);
+    w.sellQtyDisplay->SetText(Plain(f.held));
+  }
+}
+
+void UiTextManager::ListContentScrollReset() {
+  for (engine::RectTransform* list : listContents) list->SetAnchoredPosition({0, 0});
+}
+
+
+// ---- Drug detail screens. ----
+
+// The dialog can also be closed by its plain close, which clears nothing: hiding the other drugs'
+// icons here keeps one from lingering into the next drug's dialog.
+void UiTextManager::ShowOnly(engine::GameObject* DrugWidgets::*icon, std::size_t shown) {
+  for (std::size_t i = 0; i < kDrugTextCount; ++i) (drugs[i].*icon)->SetActive(i == shown);
+}
+
+void UiTextManager::OpenBuyDrugScreenTextSet(std::size_t drug) {
+  if (drug >= kDrugTextCount) return;
+  const bool ios = Ios();
+  const DrugFigures f = FiguresOf(*drugMarketScript, drug);
+  ShowOnly(&DrugWidgets::buyIcon, ios ? kWeed : drug);
+  buyDrugNameDisplay->SetText(ios ? kDrugRows[drug].iosName : kDrugRows[drug].name);
+  buyDrugPriceDisplay->SetText("Price Per Unit: " + engine::FormatMoney(f.price));
+  inventorySpaceBuyDrugScreenDisplay->SetText(InventorySpaceLine());
+  cashBuyMarketplaceDisplay->SetText(engine::FormatMoney(financesScript->cash));
+  MaxUnitsCanBuyDisplay->SetText("You can buy: " + Plain(f.maxUnitsToBuy) + " Units");
+  // Goes through the field's change handler, as typed input would.
+  if (f.buyInputField) f.buyInputField->SetText(Plain(f.maxUnitsToBuy));
+}
+
+void UiTextManager::CloseBuyDrugScreenTextClear(std::size_t drug) {
+  if (drug >= kDrugTextCount) return;
+  drugs[Ios() ? kWeed : drug].buyIcon->SetActive(false);
+  buyDrugNameDisplay->SetText("");
+  buyDrugPriceDisplay->SetText("$");
+  inventorySpaceBuyDrugScreenDisplay->SetText("");
+  cashBuyMarketplaceDisplay->SetText("");
+  MaxUnitsCanBuyDisplay->SetText("");
+  if (auto* field = FiguresOf(*drugMarketScript, drug).buyInputField) field->SetText("");
+}
+
+void UiTextManager::OpenSellDrugScreenTextSet(std::size_t drug) {
+  if (drug >= kDrugTextCount) return;
+  const bool ios = Ios();
+  const DrugFigures f = FiguresOf(*drugMarketScript, drug);
+  ShowOnly(&DrugWidgets::sellIcon, ios ? kWeed : drug);
+  sellDrugNameDisplay->SetText(ios ? kDrugRows[drug].iosName : kDrugRows[drug].name);
+  sellDrugPriceDisplay->SetText("Price Per Unit: " + engine::FormatMoney(f.price));
+  inventorySpaceSellDrugScreenDisplay->SetText(InventorySpaceLine());
+  const std::string cash = engine::FormatMoney(financesScript->cash);
+  cashSellMarketplaceDisplay->SetText(drug == kCrack && !ios ? "Cash: " + cash : cash);
+  MaxUnitsCanSellDisplay->SetText("You can sell: " + Plain(f.held) + " Units");
+  if (f.sellInputField) f.sellInputField->SetText(Plain(f.held));
+}
+
+void UiTextManager::CloseSellDrugScreenTextClear(std::size_t drug) {
+  if (drug >= kDrugTextCount) return;
+  drugs[Ios() ? kWeed : drug].sellIcon->SetActive(false);
+  sellDrugNameDisplay->SetText("");
+  sellDrugPriceDisplay->SetText("");
+  inventorySpaceSellDrugScreenDisplay->SetText(drug == kCrack ? InventorySpaceLine() : "");
+  cashSellMarketplaceDisplay->SetText("");
+  MaxUnitsCanSellDisplay->SetText("");
+}
+
+
+// ---- Ammunition. ----
+
+void UiTextManager::OpenBuyAmmoScreenTextSet(AmmoKind kind) {
+  const auto i = static_cast<std::size_t>(kind);
+  if (i >= kAmmoKinds) return;
+  const GunStore::Ammo& a = gunStoreScript->ammo[i];
+  buyAmmoNameDisplay->SetText(kAmmoRows[i].name);
+  buyAmmoPriceDisplay->SetText(engine::FormatMoney(a.cost));
+  currentAmmoDisplay->SetText(kAmmoRows[i].heldLabel + engine::FormatN0(a.held));
+  MaxAmmoUnitsCanBuyDisplay->SetText("You can buy: " + engine::FormatN0(a.maxUnitsToBuy) + " Units");
+  if (a.inputField) a.inputField->SetText(engine::FormatN0(a.maxUnitsToBuy));
+}
+
+void UiTextManager::CloseBuyAmmoScreenTextClear(AmmoKind kind) {
+  const auto i = static_cast<std::size_t>(kind);
+  if (i >= kAmmoKinds) return;
+  buyAmmoNameDisplay->SetText("");
+  buyAmmoPriceDisplay->SetText("$");
+  currentAmmoDisplay->SetText("");
+  MaxAmmoUnitsCanBuyDisplay->SetText("");
+  if (auto* field = gunStoreScript->ammo[i].inputField) field->SetText("");
+}
+
+// ---- Drug labs. ----
+
+void UiTextManager::OpenBuyLabScreenTextSet(DrugLabType lab) {
+  const auto i = static_cast<std::size_t>(lab);
+  if (i >= kLabCount) return;
+  buyLabNameDisplay->SetText(Ios() ? kLabRows[i].iosScreenName : kLabRows[i].screenName);
+}
+
+void UiTextManager::CloseBuyLabScreenTextClear(DrugLabType) { buyLabNameDisplay->SetText(""); }
+
+void UiTextManager::OpenSellLabScreenTextSet(DrugLabType lab) {
+  const auto i = static_cast<std::size_t>(lab);
+  if (i >= kLabCount) return;
+  sellLabNameDisplay->SetText(Ios() ? kLabRows[i].iosScreenName : kLabRows[i].screenName);
+}
+
+void UiTextManager::CloseSellLabScreenTextClear(DrugLabType) { sellLabNameDisplay->SetText(""); }
+
+void UiTextManager::OpenCollectScreenTextSet(DrugLabType lab) {
+  const auto i = static_cast<std::size_t>(lab);
+  if (i >= kLabCount) return;
+  const bool ios = Ios();
+  labs[ios ? kWeedLab : i].collectIcon->SetActive(true);
+  collectLabNameDisplay->SetText(ios ? kLabRows[i].iosCollectName : kLabRows[i].collectName);
+}
+
+void UiTextManager::CloseCollectScreenTextClear(DrugLabType lab) {
+  const auto i = static_cast<std::size_t>(lab);
+  if (i >= kLabCount) return;
+  collectLabNameDisplay->SetText("");
+  labs[Ios() ? kWeedLab : i].collectIcon->SetActive(false);
+}
+
+
+// ---- The cash counter. ----
+
+void UiTextManager::AnimateCashDisplay(engine::Text& cashTextUI, std::int64_t startAmount, std::int64_t endAmount) {
+  bool merged = false;
+  for (AnimationRequest& queued : animationQueue) {
+    if (queued.cashTextUI == &cashTextUI) {
+      queued.startAmount = queued.endAmount;
+      queued.endAmount = endAmount;
+      merged = true;
+      break;
+    }
+  }
+  if (!merged) animationQueue.push_back({&cashTextUI, startAmount, endAmount});
+  if (!isAnimating) StartRoutine(ProcessAnimationQueue());
+}
+
+engine::Routine UiTextManager::ProcessAnimationQueue() {
+  isAnimating = true;
+  while (!animationQueue.empty()) {
+    const AnimationRequest next = animationQueue.front();
+    animationQueue.pop_front();
+    co_await StartRoutine(CountCashAnimation(next.cashTextUI, next.startAmount, next.endAmount));
+  }
+  isAnimating = false;
+}
+
+engine::Routine UiTextManager::CountCashAnimation(engine::Text* cashTextUI, std::int64_t startAmount,
+                                                  std::int64_t endAmount) {
+  double elapsed = 0;
+  const engine::Color startColor = cashTextUI->color();
+  const float startSize = static_cast<float>(cashTextUI->fontSize());
+  const engine::Color target = endAmount > startAmount ? kRisingColor : kFallingColor;
+  const float targetSize = startSize * kGrowth;
+
+  // Frame times summed in floating point fall a hair short of 1.5 s after 90 frames of 1/60 s.
+  constexpr double kTolerance = 1e-6;
+  while (elapsed + kTolerance < kCountSeconds) {
+    elapsed += game.deltaTime;
+    const double t = elapsed + kTolerance >= kCountSeconds ? 1.0 : std::clamp(elapsed / kCountSeconds, 0.0, 1.0);
+    const float tf = static_cast<float>(t);
+    cashTextUI->SetText(engine::FormatMoney(Interpolate(startAmount, endAmount, t)));
+    cashTextUI->SetColor({startColor.r + (target.r - startColor.r) * tf, startColor.g + (target.g - startColor.g) * tf,
+                          startColor.b + (target.b - startColor.b) * tf, startColor.a + (target.a - startColor.a) * tf});
+    cashTextUI->SetFontSize(static_cast<int>(std::nearbyint(startSize + (targetSize - startSize) * tf)));
+    co_await engine::NextFrame{};
+  }
+  cashTextUI->SetColor(startColor);
+  cashTextUI->SetFontSize(static_cast<int>(startSize));
+  cashTextUI->SetText(engine::FormatMoney(endAmount));
+}
+
+}  // namespace kolvrane

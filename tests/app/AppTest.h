@@ -1,0 +1,256 @@
+#pragma once
+// Test support for the HTTP interface: a real server on a free loopback port playing the
+// page-test scene, and plain-socket clients that send exactly the bytes a test wants.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "app/EventHub.h"
+#include "app/GameLoop.h"
+#include "app/PageTest.h"
+#include "app/WebServer.h"
+#include "engine/Game.h"
+
+namespace app_test {
+
+inline std::string TestSceneDir() { return std::string(KOLVRANE_ASSETS_DIR) + "/../tests/app/scene"; }
+inline std::string WebRoot() { return std::string(KOLVRANE_ASSETS_DIR) + "/web"; }
+
+struct TestServerOptions {
+  std::chrono::milliseconds pingInterval{15000};
+  int frameRate = 60;
+  std::string webRoot = WebRoot();
+};
+
+// The page-test game served on 127.0.0.1 at a free port.
+class TestServer {
+ public:
+  explicit TestServer(TestServerOptions options = {}) {
+    engine::GameConfig config;
+    config.sceneDir = TestSceneDir();
+    config.random = std::make_unique<engine::SeededRandom>(1);
+    game_ = app::CreatePageTestGame(std::move(config));
+    game_->targetFrameRate = options.frameRate;
+    loop_ = std::make_unique<app::GameLoop>(*game_, hub_);
+    app::ServerOptions so;
+    so.port = 0;
+    so.webRoot = options.webRoot;
+    so.pingInterval = options.pingInterval;
+    server_ = std::make_unique<app::WebServer>(*loop_, hub_, so);
+    std::string error;
+    if (!server_->Bind(error)) throw std::runtime_error(error);
+    loop_->Start();
+    server_->Start();
+  }
+  ~TestServer() {
+    loop_->Stop();
+    server_->Stop();
+  }
+  int port() const { return server_->port(); }
+  std::string host() const { return "127.0.0.1:" + std::to_string(port()); }
+  app::GameLoop& loop() { return *loop_; }
+  app::EventHub& hub() { return hub_; }
+  // Runs on the game thread and waits, so a test can read or poke the game safely.
+  template <class F>
+  void OnGame(F f) {
+    auto r = loop_->Call([&f](engine::Game& g) { f(g); });
+    if (!r.ok()) throw std::runtime_error(r.error);
+  }
+
+ private:
+  std::unique_ptr<engine::Game> game_;
+  app::EventHub hub_;
+  std::unique_ptr<app::GameLoop> loop_;
+  std::unique_ptr<app::WebServer> server_;
+};
+
+inline int Connect(int port) {
+  const int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (s < 0) throw std::runtime_error("socket failed");
+  int yes = 1;
+  setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    close(s);
+    throw std::runtime_error("connect failed");
+  }
+  return s;
+}
+
+inline void SendAll(int s, const std::string& data) {
+  std::size_t sent = 0;
+  while (sent < data.size()) {
+    const ssize_t n = send(s, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) throw std::runtime_error("send failed");
+    sent += static_cast<std::size_t>(n);
+  }
+}
+
+struct Response {
+  int status = 0;
+  std::map<std::string, std::string> headers;  // names in lower case
+  std::string body;
+};
+
+// Sends `request` as written on a fresh connection and reads the answer.
+inline Response RawRequest(int port, const std::string& request, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+  const int s = Connect(port);
+  SendAll(s, request);
+  std::string raw;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  Response r;
+  std::size_t headEnd = std::string::npos;
+  std::size_t want = std::string::npos;
+  for (;;) {
+    if (headEnd == std::string::npos && (headEnd = raw.find("\r\n\r\n")) != std::string::npos) {
+      const std::string head = raw.substr(0, headEnd);
+      r.status = std::stoi(head.substr(head.find(' ') + 1, 3));
+      std::size_t pos = head.find("\r\n");
+      while (pos != std::string::npos && pos < head.size()) {
+        const std::size_t next = head.find("\r\n", pos + 2);
+        const std::string line = head.substr(pos + 2, next == std::string::npos ? std::string::npos : next - pos - 2);
+        const auto colon = line.find(':');
+        if (colon != std::string::npos) {
+          std::string name = line.substr(0, colon);
+          for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+          r.headers[name] = line.substr(line.find_first_not_of(' ', colon + 1));
+        }
+        pos = next;
+      }
+      if (r.headers.count("content-length")) want = headEnd + 4 + std::stoul(r.headers["content-length"]);
+    }
+    if (want != std::string::npos && raw.size() >= want) break;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd p{s, POLLIN, 0};
+    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+    char buf[8192];
+    const ssize_t n = recv(s, buf, sizeof buf, 0);
+    if (n <= 0) break;
+    raw.append(buf, static_cast<std::size_t>(n));
+  }
+  close(s);
+  if (headEnd != std::string::npos) r.body = raw.substr(headEnd + 4, want == std::string::npos ? std::string::npos : want - headEnd - 4);
+  return r;
+}
+
+// A request from the page itself: right Host, same-site Origin, JSON.
+inline std::string Post(const std::string& host, const std::string& path, const std::string& body,
+                        const std::string& extraHeaders = "") {
+  return "POST " + path + " HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
+         "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+}
+
+inline std::string Get(const std::string& host, const std::string& path) {
+  return "GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n";
+}
+
+struct SseEvent {
+  std::string event;  // empty for a comment
+  std::string data;   // the comment's text for a comment
+};
+
+// Reads an event stream over a plain socket, undoing the chunked framing.
+class SseClient {
+ public:
+  SseClient(int port, const std::string& host) : socket_(Connect(port)) {
+    SendAll(socket_, "GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nAccept: text/event-stream\r\n"
+                      "Accept-Encoding: gzip, deflate, br\r\n\r\n");
+  }
+  ~SseClient() { close(socket_); }
+  SseClient(const SseClient&) = delete;
+  SseClient& operator=(const SseClient&) = delete;
+
+  // The response head once it has arrived ("" before).
+  const std::string& head() const { return head_; }
+
+  // The next event or comment, or nothing within `timeout`.
+  std::optional<SseEvent> Next(std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+      if (auto e = Parse()) return e;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      pollfd p{socket_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+      char buf[65536];
+      const ssize_t n = recv(socket_, buf, sizeof buf, 0);
+      if (n <= 0) {
+        ended_ = true;
+        return std::nullopt;
+      }
+      raw_.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  // The next event that is not a comment.
+  std::optional<SseEvent> NextEvent(std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return std::nullopt;
+      auto e = Next(left);
+      if (!e || !e->event.empty()) return e;
+    }
+  }
+  // True once the server ended the stream (its last chunk came, or the connection closed).
+  bool ended() const { return ended_ || finished_; }
+
+ private:
+  std::optional<SseEvent> Parse() {
+    if (head_.empty()) {
+      const auto end = raw_.find("\r\n\r\n");
+      if (end == std::string::npos) return std::nullopt;
+      head_ = raw_.substr(0, end + 4);
+      raw_.erase(0, end + 4);
+    }
+    // De-chunk everything complete so far.
+    for (;;) {
+      const auto lineEnd = raw_.find("\r\n");
+      if (lineEnd == std::string::npos) break;
+      const std::size_t size = std::stoul(raw_.substr(0, lineEnd), nullptr, 16);
+      if (size == 0) {
+        finished_ = true;
+        raw_.clear();
+        break;
+      }
+      if (raw_.size() < lineEnd + 2 + size + 2) break;
+      text_ += raw_.substr(lineEnd + 2, size);
+      raw_.erase(0, lineEnd + 2 + size + 2);
+    }
+    const auto end = text_.find("\n\n");
+    if (end == std::string::npos) return std::nullopt;
+    const std::string block = text_.substr(0, end);
+    text_.erase(0, end + 2);
+    SseEvent e;
+    std::size_t pos = 0;
+    while (pos <= block.size()) {
+      const auto nl = block.find('\n', pos);
+      const std::string line = block.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+      if (line.rfind("event: ", 0) == 0) e.event = line.substr(7);
+      else if (line.rfind("data: ", 0) == 0) e.data += line.substr(6);
+      else if (line.rfind(":", 0) == 0 && e.event.empty()) e.data = line.substr(1);
+      if (nl == std::string::npos) break;
+      pos = nl + 1;
+    }
+    return e;
+  }
+
+  int socket_;
+  std::string raw_, text_, head_;
+  bool ended_ = false, finished_ = false;
+};
+
+}  // namespace app_test

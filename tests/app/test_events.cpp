@@ -1,0 +1,177 @@
+// The event stream: the whole scene first, then one event per frame that changed something.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "AppTest.h"
+#include "engine/Log.h"
+
+namespace {
+
+using app_test::Post;
+using app_test::RawRequest;
+using app_test::SseClient;
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+json Find(const json& objects, const std::string& name) {
+  for (const auto& o : objects)
+    if (o["name"] == name) return o;
+  return nullptr;
+}
+
+class Events : public ::testing::Test {
+ protected:
+  explicit Events(app_test::TestServerOptions options = {}) : server(options) { engine::Log::SetEcho(false); }
+  app_test::TestServer server;
+  std::string host = server.host();
+
+  int Tap(const std::string& name) {
+    return RawRequest(server.port(), Post(host, "/api/tap", json{{"name", name}}.dump())).status;
+  }
+  json Open(SseClient& sse) {
+    auto first = sse.NextEvent();
+    if (!first || first->event != "scene") throw std::runtime_error("no scene event first");
+    return json::parse(first->data);
+  }
+};
+
+TEST_F(Events, TheWholeSceneComesFirstThenEachChangeWithItsEffects) {
+  SseClient sse(server.port(), host);
+  const json scene = Open(sse);
+  // Exactly the type the page's EventSource reads, and never compressed: a compressed stream stalls.
+  EXPECT_NE(sse.head().find("Content-Type: text/event-stream\r\n"), std::string::npos) << sse.head();
+  EXPECT_EQ(sse.head().find("Content-Encoding"), std::string::npos) << sse.head();
+  const json state = json::parse(RawRequest(server.port(), app_test::Get(host, "/api/state")).body);
+  EXPECT_EQ(scene["objects"].size(), state["objects"].size());
+  EXPECT_EQ(Find(scene["objects"], "countDisplay")["text"], "<b>Taps:</b> 0");
+
+  ASSERT_EQ(Tap("CountButton"), 200);
+  auto change = sse.NextEvent();
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->event, "change");
+  const json c = json::parse(change->data);
+  ASSERT_EQ(c["objects"].size(), 1u) << c.dump();
+  EXPECT_EQ(c["objects"][0]["name"], "countDisplay");
+  EXPECT_EQ(c["objects"][0]["text"], "<b>Taps:</b> 1");
+  EXPECT_GT(c["version"].get<std::uint64_t>(), scene["version"].get<std::uint64_t>());
+  ASSERT_EQ(c["effects"].size(), 1u);
+  EXPECT_EQ(c["effects"][0]["type"], "sound");
+  EXPECT_EQ(c["effects"][0]["clip"], "button-click");
+
+  const struct {
+    const char* button;
+    json effect;
+  } effects[] = {
+      {"LinkButton", {{"type", "url"}, {"url", "https://example.com/kolvrane"}}},
+      {"AdvertButton", {{"type", "advert"}}},
+  };
+  for (const auto& e : effects) {
+    ASSERT_EQ(Tap(e.button), 200);
+    auto ev = sse.NextEvent();
+    ASSERT_TRUE(ev) << e.button;
+    EXPECT_EQ(json::parse(ev->data)["effects"], json::array({e.effect})) << e.button;
+  }
+}
+
+TEST_F(Events, ASlideSendsThePanelsPositionEveryFrameUntilItRests) {
+  SseClient sse(server.port(), host);
+  Open(sse);
+  ASSERT_EQ(Tap("SlideButton"), 200);
+  std::vector<float> xs;
+  while (xs.empty() || xs.back() != 0) {
+    auto ev = sse.NextEvent(2s);
+    ASSERT_TRUE(ev) << "the slide stopped at " << (xs.empty() ? -1 : xs.back());
+    const json panel = Find(json::parse(ev->data)["objects"], "sidePanel");
+    ASSERT_FALSE(panel.is_null());
+    xs.push_back(panel["x"]);
+  }
+  // 0.25 s at 60 frames a second, each frame its own event, always moving left.
+  EXPECT_GE(xs.size(), 8u);
+  EXPECT_TRUE(std::is_sorted(xs.rbegin(), xs.rend()));
+  // Then nothing more: a resting scene sends no changes.
+  auto after = sse.NextEvent(200ms);
+  EXPECT_FALSE(after) << after->data;
+}
+
+class IdleEvents : public Events {
+ protected:
+  IdleEvents() : Events({.pingInterval = 100ms}) {}
+};
+
+TEST_F(IdleEvents, AnIdleGameSendsOnlyKeepAlivePings) {
+  SseClient sse(server.port(), host);
+  Open(sse);
+  int pings = 0;
+  const auto end = std::chrono::steady_clock::now() + 550ms;
+  while (std::chrono::steady_clock::now() < end) {
+    auto e = sse.Next(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
+    if (!e) break;
+    EXPECT_EQ(e->event, "") << "an idle game sent " << e->data;
+    ++pings;
+  }
+  EXPECT_GE(pings, 3);
+  EXPECT_LE(pings, 6);
+}
+
+class SlowFrames : public Events {
+ protected:
+  SlowFrames() : Events({.frameRate = 1}) {}
+};
+
+TEST_F(SlowFrames, ATapIsHandledAndPushedWithoutWaitingForTheNextFrame) {
+  SseClient sse(server.port(), host);
+  Open(sse);
+  // Start right after a frame, so the next one is a whole second away.
+  const std::uint64_t start = server.loop().frames();
+  while (server.loop().frames() == start) std::this_thread::sleep_for(1ms);
+  const std::uint64_t frame = server.loop().frames();
+
+  const auto t0 = std::chrono::steady_clock::now();
+  ASSERT_EQ(Tap("CountButton"), 200);
+  auto ev = sse.NextEvent(2s);
+  const auto took = std::chrono::steady_clock::now() - t0;
+  ASSERT_TRUE(ev);
+  EXPECT_EQ(Find(json::parse(ev->data)["objects"], "countDisplay")["text"], "<b>Taps:</b> 1");
+  EXPECT_EQ(server.loop().frames(), frame) << "the tap waited for a frame";
+  EXPECT_LT(took, 500ms);
+}
+
+TEST(EventsShutdown, StopEndsTheOpenStreamsPromptly) {
+  engine::Log::SetEcho(false);
+  auto server = std::make_unique<app_test::TestServer>();
+  SseClient a(server->port(), server->host()), b(server->port(), server->host());
+  ASSERT_TRUE(a.NextEvent());
+  ASSERT_TRUE(b.NextEvent());
+  std::thread stopper([&] { server.reset(); });
+  // The streams end (their last chunk arrives) although the readers are still connected.
+  a.Next(3s);
+  b.Next(3s);
+  EXPECT_TRUE(a.ended());
+  EXPECT_TRUE(b.ended());
+  stopper.join();
+}
+
+TEST(EventHub, AReaderThatFallsTooFarBehindIsDroppedNotBuffered) {
+  app::EventHub hub(2, 100);
+  auto slow = hub.Subscribe("first");
+  auto ok = hub.Subscribe("first");
+  ASSERT_TRUE(slow && ok);
+  EXPECT_FALSE(hub.Subscribe("third")) << "over the stream limit";
+
+  std::vector<std::string> got;
+  ok->Next(got, 0ms);
+  hub.Publish(std::string(60, 'a'));
+  ok->Next(got, 0ms);
+  hub.Publish(std::string(60, 'b'));
+  EXPECT_TRUE(slow->closed());
+  EXPECT_FALSE(ok->closed());
+  EXPECT_EQ(hub.streamCount(), 1u);
+  // What was queued before the drop is gone: the page starts again from the whole scene.
+  std::vector<std::string> rest;
+  EXPECT_FALSE(slow->Next(rest, 0ms));
+  EXPECT_TRUE(rest.empty());
+}
+
+}  // namespace

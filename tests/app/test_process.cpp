@@ -1,0 +1,207 @@
+// The kolvrane process itself, started as a player would start it.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <thread>
+
+#include "AppTest.h"
+#include "engine/Log.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+// The game binary is built beside this test program.
+std::string Binary() { return (fs::read_symlink("/proc/self/exe").parent_path() / "kolvrane").string(); }
+
+class Process {
+ public:
+  explicit Process(std::vector<std::string> args) {
+    args.insert(args.begin(), Binary());
+    if (!fs::exists(args[0])) throw std::runtime_error("build the kolvrane target first: " + args[0]);
+    int out[2], err[2];
+    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) throw std::runtime_error("spawn failed");
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    out_ = out[0];
+    err_ = err[0];
+  }
+  ~Process() {
+    if (pid_ > 0 && !exited_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    close(out_);
+    close(err_);
+  }
+
+  // The first line on standard output, or "" if none comes in time.
+  std::string FirstLine(std::chrono::milliseconds timeout = 20s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (stdout_.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      if (!ReadSome(out_, stdout_, 50ms) && Exited(0ms)) break;
+    }
+    const auto nl = stdout_.find('\n');
+    return nl == std::string::npos ? "" : stdout_.substr(0, nl);
+  }
+
+  // Waits for the exit; -1 if it did not come in time, else the status (128 + signal if killed).
+  int Wait(std::chrono::milliseconds timeout = 20s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!Exited(0ms)) {
+      if (std::chrono::steady_clock::now() >= deadline) return -1;
+      std::this_thread::sleep_for(2ms);
+    }
+    return status_;
+  }
+
+  std::string Stdout() {
+    while (ReadSome(out_, stdout_, 0ms)) {
+    }
+    return stdout_;
+  }
+  std::string Stderr() {
+    while (ReadSome(err_, stderr_, 0ms)) {
+    }
+    return stderr_;
+  }
+  pid_t pid() const { return pid_; }
+
+ private:
+  static bool ReadSome(int fd, std::string& into, std::chrono::milliseconds timeout) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(timeout.count())) <= 0) return false;
+    char buf[4096];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) return false;
+    into.append(buf, static_cast<std::size_t>(n));
+    return true;
+  }
+  bool Exited(std::chrono::milliseconds) {
+    if (exited_) return true;
+    int st = 0;
+    if (waitpid(pid_, &st, WNOHANG) != pid_) return false;
+    exited_ = true;
+    status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int out_ = -1, err_ = -1;
+  bool exited_ = false;
+  int status_ = -1;
+  std::string stdout_, stderr_;
+};
+
+class ProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetEcho(false);
+    dir = fs::temp_directory_path() /
+          ("kolvrane-process-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::vector<std::string> TestGame() const {
+    return {"--port", "0", "--save", (dir / "save.db").string(), "--test-scene", app_test::TestSceneDir()};
+  }
+  static int PortOf(const std::string& line) {
+    static const std::regex kLine(R"(Kolvrane is running at http://127\.0\.0\.1:(\d+)/)");
+    std::smatch m;
+    return std::regex_match(line, m, kLine) ? std::stoi(m[1]) : -1;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(ProcessTest, ASignalSavesEndsTheStreamsAndExitsCleanly) {
+  for (const int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGINT");
+    int taps = 0;
+    {
+      Process game(TestGame());
+      const std::string line = game.FirstLine();
+      const int port = PortOf(line);
+      ASSERT_GT(port, 0) << "printed '" << line << "'; stderr: " << game.Stderr();
+      const std::string host = "127.0.0.1:" + std::to_string(port);
+      const json before = json::parse(app_test::RawRequest(port, app_test::Post(host, "/api/tap", R"({"name":"CountButton"})")).body);
+      ASSERT_TRUE(before.contains("version"));
+
+      app_test::SseClient stream(port, host);
+      ASSERT_TRUE(stream.NextEvent());
+      const auto t0 = std::chrono::steady_clock::now();
+      kill(game.pid(), sig);
+      EXPECT_EQ(game.Wait(), 0) << game.Stderr();
+      EXPECT_LT(std::chrono::steady_clock::now() - t0, 2s);
+      stream.Next(1s);
+      EXPECT_TRUE(stream.ended());
+      EXPECT_EQ(game.Stdout(), line + "\n") << "one line, and only that";
+    }
+    // The tap was saved on the way out.
+    Process again(TestGame());
+    const int port = PortOf(again.FirstLine());
+    ASSERT_GT(port, 0) << again.Stderr();
+    const json state = json::parse(app_test::RawRequest(port, app_test::Get("127.0.0.1:" + std::to_string(port), "/api/state")).body);
+    for (const auto& o : state["objects"])
+      if (o["name"] == "countDisplay") taps = std::stoi(o["text"].get<std::string>().substr(std::string("<b>Taps:</b> ").size()));
+    EXPECT_EQ(taps, sig == SIGTERM ? 1 : 2);
+    kill(again.pid(), SIGTERM);
+    EXPECT_EQ(again.Wait(), 0);
+  }
+}
+
+TEST_F(ProcessTest, ThingsItCannotUseAreClearErrors) {
+  app_test::TestServer occupant;  // holds a port
+  fs::create_directories(dir / "not-a-file.db");
+  fs::create_directories(dir / "empty-scene");
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"port in use", {"--port", std::to_string(occupant.port()), "--save", (dir / "a.db").string(), "--test-scene", app_test::TestSceneDir()}, 1, "already in use"},
+      {"save file is a folder", {"--port", "0", "--save", (dir / "not-a-file.db").string(), "--test-scene", app_test::TestSceneDir()}, 1, "cannot open save file"},
+      {"scene does not fit", {"--port", "0", "--save", (dir / "b.db").string(), "--test-scene", (dir / "empty-scene").string()}, 2, "no scene files"},
+      {"unknown option", {"--colour"}, 2, "unknown option '--colour'"},
+  };
+  for (const auto& c : cases) {
+    Process p(c.args);
+    EXPECT_EQ(p.Wait(), c.status) << c.what << ": " << p.Stderr();
+    EXPECT_NE(p.Stderr().find(c.says), std::string::npos) << c.what << ": " << p.Stderr();
+    EXPECT_EQ(p.Stdout(), "") << c.what;
+  }
+}
+
+TEST_F(ProcessTest, HelpListsTheOptions) {
+  Process p({"--help"});
+  EXPECT_EQ(p.Wait(), 0);
+  const std::string out = p.Stdout();
+  for (const char* option : {"--host", "--port", "--save", "--seed", "--ios", "--open", "--web-root", "--test-scene"})
+    EXPECT_NE(out.find(option), std::string::npos) << option;
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// The page in Debian's chromium, driven by playwright-core, against the real kolvrane process.
+//
+//   KOLVRANE_BIN          the kolvrane binary (required)
+//   KOLVRANE_SCREENSHOTS  where screenshots go (default: screenshots/ beside the binary)
+//   CHROMIUM              the browser (default: chromium or chromium-browser found on PATH)
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const testScene = path.resolve(here, '../app/scene');
+const bin = process.env.KOLVRANE_BIN;
+const shots = process.env.KOLVRANE_SCREENSHOTS || (bin ? path.join(path.dirname(bin), 'screenshots') : 'screenshots');
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const p = path.join(dir, name);
+      try {
+        fs.accessSync(p, fs.constants.X_OK);
+        return p;
+      } catch { /* next */ }
+    }
+  }
+  return null;
+}
+
+// Starts kolvrane and waits for its one line, "Kolvrane is running at URL".
+async function startGame(args) {
+  const proc = spawn(bin, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  let out = '';
+  let err = '';
+  proc.stderr.on('data', (d) => { err += d; });
+  const url = await new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`kolvrane printed no address; stderr:\n${err}`)), 20000);
+    proc.stdout.on('data', (d) => {
+      out += d;
+      const m = /^Kolvrane is running at (http:\/\/127\.0\.0\.1:(\d+)\/)\n/.exec(out);
+      if (m) { clearTimeout(timer); resolve(m[1]); }
+    });
+    proc.once('exit', (code) => { clearTimeout(timer); reject(new Error(`kolvrane exited with ${code}; stderr:\n${err}`)); });
+  });
+  return { proc, url, port: Number(new URL(url).port), stderr: () => err };
+}
+
+async function stopGame(game) {
+  if (game.proc.exitCode !== null) return game.proc.exitCode;
+  game.proc.kill('SIGTERM');
+  const [code] = await once(game.proc, 'exit');
+  return code;
+}
+
+let browser;
+let tmp;
+const games = [];
+
+before(async () => {
+  assert.ok(bin && fs.existsSync(bin), 'set KOLVRANE_BIN to the kolvrane binary');
+  const executablePath = findChromium();
+  assert.ok(executablePath, 'chromium not found: install Debian\'s chromium or set CHROMIUM');
+  fs.mkdirSync(shots, { recursive: true });
+  tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'kolvrane-page-'));
+  browser = await chromium.launch({
+    executablePath,
+    headless: true,
+    args: [
+      '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync',
+      // Nothing but this machine's own server is reachable.
+      '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1 , EXCLUDE localhost',
+    ],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  for (const g of games) await stopGame(g);
+  if (tmp) fs.rmSync(tmp, { recursive: true, force: true });
+});
+
+// Console errors and uncaught exceptions, which a healthy page never has.
+function watch(page) {
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  return errors;
+}
+
+const byName = (page, name) => page.locator(`[data-name="${name}"]`).first();
+const textOf = (page, name) => byName(page, name).evaluate((el) => el.textContent);
+
+async function waitText(page, name, expected) {
+  await page.waitForFunction(
+    ([n, t]) => document.querySelector(`[data-name="${n}"]`)?.textContent === t,
+    [name, expected],
+    { timeout: 10000 },
+  ).catch(async () => {
+    assert.fail(`${name} shows "${await textOf(page, name).catch(() => '(missing)')}", not "${expected}"`);
+  });
+}
+
+async function connected(page) {
+  await page.waitForFunction(() => document.body.dataset.connected === 'true', null, { timeout: 15000 });
+}
+
+test('plays the test scene: taps, typing, sliders, effects, reload', async () => {
+  const save = path.join(tmp, 'save.db');
+  const game = await startGame(['--port', '0', '--save', save, '--test-scene', testScene, '--seed', '1']);
+  games.push(game);
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true });
+  const page = await context.newPage();
+  const errors = watch(page);
+
+  await page.goto(game.url);
+  await connected(page);
+  await waitText(page, 'countDisplay', 'Taps: 0');
+
+  // Rich text from the whitelist; anything else literal.
+  assert.equal(await byName(page, 'countDisplay').locator('b').textContent(), 'Taps:');
+  const rich = byName(page, 'richDisplay');
+  assert.equal(await rich.locator('i').textContent(), 'slanted');
+  assert.equal(await rich.locator('br').count(), 1);
+  assert.equal(await rich.locator('.label > span', { hasText: 'Red' }).evaluate((e) => getComputedStyle(e).color), 'rgb(255, 93, 108)');
+  assert.match(await rich.textContent(), /<blink>kept<\/blink>/);
+
+  // Real buttons, disabled when not interactable, big enough to touch.
+  const count = byName(page, 'CountButton');
+  assert.equal(await count.evaluate((e) => e.tagName), 'BUTTON');
+  assert.equal(await byName(page, 'LockedButton').isDisabled(), true);
+  const box = await count.boundingBox();
+  assert.ok(box.height >= 44 && box.width >= 44, `the button is ${box.width} x ${box.height}`);
+  // Sprites: an emoji for a known name, a badge for an unknown one, never an <img>.
+  assert.equal(await byName(page, 'countIcon').textContent(), '🌿');
+  assert.equal(await byName(page, 'mysteryIcon').locator('.spr-badge').count(), 1);
+  assert.equal(await page.locator('img').count(), 0);
+  await page.screenshot({ path: path.join(shots, 'page-test-phone.png') });
+
+  await count.click();
+  await waitText(page, 'countDisplay', 'Taps: 1');
+
+  // What a player types is never HTML (the field keeps 40 characters).
+  const typed = '<img src=x onerror=pwned=1>Bob<script>';
+  await byName(page, 'NameInput').locator('input').fill(typed);
+  await waitText(page, 'echoDisplay', `Hello, ${typed}`);
+  assert.equal(await page.locator('img').count(), 0);
+  assert.equal(await byName(page, 'echoDisplay').locator('.label *').count(), 0);
+  assert.equal(await page.evaluate(() => window.pwned), undefined);
+
+  await byName(page, 'VolumeSlider').locator('input').fill('7');
+  await waitText(page, 'volumeDisplay', 'Volume: 7');
+
+  // A group shown by the game shows its children.
+  assert.equal(await byName(page, 'HiddenButton').isVisible(), false);
+  await byName(page, 'ToggleButton').click();
+  await byName(page, 'HiddenButton').waitFor({ state: 'visible' });
+
+  // The side panel slides in from the right to its resting place.
+  const stage = await page.locator('#stage').boundingBox();
+  await byName(page, 'SlideButton').click();
+  await page.waitForFunction(() => {
+    const s = document.getElementById('stage').getBoundingClientRect();
+    return Math.abs(document.querySelector('[data-name="sidePanel"]').getBoundingClientRect().left - s.left) < 1;
+  }, null, { timeout: 5000 });
+  await page.screenshot({ path: path.join(shots, 'page-test-side-panel.png') });
+  await byName(page, 'SlideBackButton').click();
+  await page.waitForFunction((left) => document.querySelector('[data-name="sidePanel"]').getBoundingClientRect().left >= left - 1,
+    stage.x + stage.width, { timeout: 5000 });
+
+  // Effects: an advert overlay with a close button, a link in a new tab.
+  await byName(page, 'AdvertButton').click();
+  await page.locator('#advert').waitFor({ state: 'visible' });
+  assert.equal(await page.locator('#advert-title').textContent(), 'Advert');
+  await page.screenshot({ path: path.join(shots, 'page-test-advert.png') });
+  await page.locator('#advert-close').click();
+  await page.locator('#advert').waitFor({ state: 'hidden' });
+  // Nothing outside this machine is reachable: the tab gets a stand-in page.
+  await context.route('https://example.com/**', (route) => route.fulfill({ contentType: 'text/html', body: '<title>x</title>' }));
+  const [popup] = await Promise.all([context.waitForEvent('page'), byName(page, 'LinkButton').click()]);
+  await popup.waitForLoadState();
+  assert.equal(popup.url(), 'https://example.com/kolvrane');
+  assert.equal(await popup.evaluate(() => window.opener).catch(() => null), null);
+  await popup.close();
+
+  // The game keeps the state: a reload shows it again.
+  await page.reload();
+  await connected(page);
+  await waitText(page, 'countDisplay', 'Taps: 1');
+  assert.equal(await byName(page, 'NameInput').locator('input').inputValue(), typed);
+  assert.equal(await byName(page, 'VolumeSlider').locator('input').inputValue(), '7');
+  assert.deepEqual(errors, []);
+
+  // The stream drops when the game stops; the page says so, then recovers by itself.
+  assert.equal(await stopGame(game), 0);
+  await page.getByText('Reconnecting...').waitFor({ state: 'visible', timeout: 10000 });
+  await page.screenshot({ path: path.join(shots, 'page-test-reconnecting.png') });
+  const seen = errors.length;
+  const again = await startGame(['--port', String(game.port), '--save', save, '--test-scene', testScene]);
+  games.push(again);
+  await page.getByText('Reconnecting...').waitFor({ state: 'hidden', timeout: 15000 });
+  await waitText(page, 'countDisplay', 'Taps: 1');
+  // Only the refused connections of the outage itself may have complained.
+  assert.deepEqual(errors.slice(seen).filter((e) => !/ERR_CONNECTION_REFUSED|Failed to load resource/.test(e)), []);
+  await byName(page, 'CountButton').click();
+  await waitText(page, 'countDisplay', 'Taps: 2');
+  await context.close();
+});
+
+test('shows the shipped game, on a phone and on a desktop', async () => {
+  const game = await startGame(['--port', '0', '--save', path.join(tmp, 'game.db'), '--seed', '7']);
+  games.push(game);
+  for (const [name, viewport] of [['phone', { width: 390, height: 844 }], ['desktop', { width: 1280, height: 800 }]]) {
+    const context = await browser.newContext({ viewport, deviceScaleFactor: name === 'phone' ? 2 : 1 });
+    const page = await context.newPage();
+    const errors = watch(page);
+    await page.goto(game.url);
+    await connected(page);
+    // The phone-shaped view stays inside the window, centred on a desktop.
+    const phone = await page.locator('#phone').boundingBox();
+    assert.ok(phone.width <= viewport.width && phone.height <= viewport.height);
+    if (name === 'desktop') {
+      assert.ok(Math.abs(phone.x + phone.width / 2 - viewport.width / 2) < 2, 'centred');
+      assert.ok(phone.height > phone.width * 1.5, 'portrait');
+    }
+    await page.waitForTimeout(400);
+    await page.screenshot({ path: path.join(shots, `game-${name}.png`) });
+    const buttons = page.locator('button:visible');
+    if (await buttons.count() > 0) {
+      for (const b of await buttons.all()) {
+        const bb = await b.boundingBox();
+        if (bb) assert.ok(bb.height >= 44, `a ${bb.height}px tall button`);
+      }
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+  assert.equal(await stopGame(game), 0);
+});
