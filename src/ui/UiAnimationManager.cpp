@@ -6,6 +6,7 @@
 #include "business/CompanyUpgrades.h"
 #include "core/DrugLabs.h"
 #include "crime/GameOverManager.h"
+#include "core/Siblings.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "services/DailyRewards.h"
@@ -106,12 +107,6 @@ constexpr std::array<const char*, UiAnimationManager::kUpgradeCompleteIcons> kUp
     "upgradeCompleteScreenArtMuseumIcon",          "upgradeCompleteScreenFightClubIcon",
 };
 
-template <class T>
-void FindSibling(engine::Game& game, T*& field, const char* type) {
-  field = game.Find<T>();
-  if (!field) game.scene.AddProblem(std::string(kWho) + " needs the component " + type);
-}
-
 }  // namespace
 
 std::optional<PurchasePopUp> UiAnimationManager::PurchasePopUpOf(ScreenId id) {
@@ -120,18 +115,18 @@ std::optional<PurchasePopUp> UiAnimationManager::PurchasePopUpOf(ScreenId id) {
 }
 
 void UiAnimationManager::Wire() {
-  FindSibling(game, soundManagerScript, "SoundManager");
-  FindSibling(game, companyUpgradesScript, "CompanyUpgrades");
-  FindSibling(game, dailyRewardsScript, "DailyRewards");
-  FindSibling(game, companiesScript, "Companies");
-  FindSibling(game, residentialScript, "Residential");
-  FindSibling(game, gunstoreScript, "GunStore");
-  FindSibling(game, uiTextManagerScript, "UiTextManager");
-  FindSibling(game, drugLabsScript, "DrugLabs");
-  FindSibling(game, motorCarsScript, "MotorCars");
-  FindSibling(game, aircraftScript, "Aircraft");
-  FindSibling(game, jewleryStoreScript, "JewleryStore");
-  FindSibling(game, gameOverManagerScript, "GameOverManager");
+  FindSibling(game, soundManagerScript, "SoundManager", kWho);
+  FindSibling(game, companyUpgradesScript, "CompanyUpgrades", kWho);
+  FindSibling(game, dailyRewardsScript, "DailyRewards", kWho);
+  FindSibling(game, companiesScript, "Companies", kWho);
+  FindSibling(game, residentialScript, "Residential", kWho);
+  FindSibling(game, gunstoreScript, "GunStore", kWho);
+  FindSibling(game, uiTextManagerScript, "UiTextManager", kWho);
+  FindSibling(game, drugLabsScript, "DrugLabs", kWho);
+  FindSibling(game, motorCarsScript, "MotorCars", kWho);
+  FindSibling(game, aircraftScript, "Aircraft", kWho);
+  FindSibling(game, jewleryStoreScript, "JewleryStore", kWho);
+  FindSibling(game, gameOverManagerScript, "GameOverManager", kWho);
 
   for (const ScreenRow& row : kScreens) {
     ScreenState& s = screens_[Index(row.id)];

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Siblings.h"
 #include "engine/Format.h"
 
 #include "core/Airport.h"
@@ -187,12 +188,6 @@ constexpr std::array<const char*, kScrollListCount> kScrollLists{
 
 std::string Plain(std::int64_t v) { return std::to_string(v); }
 
-template <class T>
-void FindSibling(engine::Game& game, T*& field, const char* type) {
-  field = game.Find<T>();
-  if (!field) game.scene.AddProblem(std::string(kWho) + " needs the component " + type);
-}
-
 // Steps from `from` toward `to` by the fraction t of the way, never past `to`: the span of two
 // 64-bit amounts may not fit in 64 signed bits, so it is measured unsigned.
 std::int64_t Interpolate(std::int64_t from, std::int64_t to, double t) {
@@ -216,13 +211,13 @@ constexpr float kGrowth = 1.2f;
 // ---- Wiring and start. ----
 
 void UiTextManager::InitializeScripts() {
-  FindSibling(game, financesScript, "Finances");
-  FindSibling(game, gameManagerScript, "GameManager");
-  FindSibling(game, playerScript, "Player");
-  FindSibling(game, inventoryScript, "Inventory");
-  FindSibling(game, drugMarketScript, "DrugMarket");
-  FindSibling(game, airportScript, "Airport");
-  FindSibling(game, gunStoreScript, "GunStore");
+  FindSibling(game, financesScript, "Finances", kWho);
+  FindSibling(game, gameManagerScript, "GameManager", kWho);
+  FindSibling(game, playerScript, "Player", kWho);
+  FindSibling(game, inventoryScript, "Inventory", kWho);
+  FindSibling(game, drugMarketScript, "DrugMarket", kWho);
+  FindSibling(game, airportScript, "Airport", kWho);
+  FindSibling(game, gunStoreScript, "GunStore", kWho);
 }
 
 void UiTextManager::Wire() {
