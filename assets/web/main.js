@@ -42,8 +42,17 @@ async function post(path, body) {
   }
 }
 
+// While the settings' haptics switch shows its object, a tap buzzes briefly where the device can.
+function buzz() {
+  const haptics = view.byName('HapticsObject');
+  if (haptics && view.visible(haptics.id) && typeof navigator.vibrate === 'function') navigator.vibrate(15);
+}
+
 const view = new SceneView(stage, {
-  tap: (name) => post('/api/tap', { name }),
+  tap: (name) => {
+    buzz();
+    return post('/api/tap', { name });
+  },
   type: (name, text) => post('/api/input', { name, text }),
   slide: (name, value) => post('/api/slider', { name, value }),
   canvasSize: (w, h) => {

@@ -378,7 +378,7 @@ void WebServer::Impl::Events(httplib::Response& res) {
     *stream = h->Subscribe("retry: 1000\n" + SseMessage("scene", SceneEventData(g)));
   });
   if (!r.ok()) return JsonError(res, r.status, r.error);
-  if (!*stream) return JsonError(res, 503, "too many open event streams");
+  if (!*stream) return JsonError(res, 503, "no event stream can be opened now (too many open, or shutting down)");
 
   const auto ping = options.pingInterval;
   const auto wait = std::min<std::chrono::milliseconds>(ping, std::chrono::seconds(1));

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "AppTest.h"
+#include "app/Process.h"
 #include "engine/Log.h"
 
 extern char** environ;
@@ -202,6 +203,17 @@ TEST_F(ProcessTest, HelpListsTheOptions) {
   const std::string out = p.Stdout();
   for (const char* option : {"--host", "--port", "--save", "--seed", "--ios", "--open", "--web-root", "--test-scene"})
     EXPECT_NE(out.find(option), std::string::npos) << option;
+}
+
+TEST_F(ProcessTest, SpawnPassesItsArgumentsWithoutAShellAndReportsAFailedStart) {
+  // A shell would split this name and run the second command.
+  const fs::path odd = dir / "page; touch injected";
+  ASSERT_TRUE(app::Spawn({"touch", odd.string()}));
+  for (int i = 0; i < 500 && !fs::exists(odd); ++i) std::this_thread::sleep_for(2ms);
+  EXPECT_TRUE(fs::exists(odd));
+  EXPECT_FALSE(fs::exists("injected"));
+  EXPECT_FALSE(app::Spawn({(dir / "no-such-program").string()}));
+  EXPECT_EQ(errno, ENOENT);
 }
 
 }  // namespace

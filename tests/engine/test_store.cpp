@@ -760,16 +760,26 @@ TEST_F(StoreTest, KillTestEveryKillLeavesOneCompleteWriteOutAndLosesNothingRepor
     }
     close(fds[1]);
 
-    // Most kills are timed from the moment the child has the store open, so they land among the
-    // write-outs; every eighth is timed from the fork, so some land while the file is being opened
-    // or created.
+    // Kills are timed from the fork (every eighth, so some land while the file is opened or
+    // created), from the moment the child has the store open, or from its first reported
+    // write-out, so that on a loaded machine some kills still come after a report.
     std::int64_t n = 0;
-    const bool fromOpen = kill % 8 != 0;
-    if (fromOpen) {
+    std::int64_t reported = 0;
+    int reports = 0;
+    const int mode = kill % 8;
+    if (mode != 0) {
       pollfd ready{fds[0], POLLIN, 0};
       ASSERT_EQ(poll(&ready, 1, 20000), 1) << "the child did not open the store";
       ASSERT_EQ(read(fds[0], &n, sizeof n), static_cast<ssize_t>(sizeof n));
       ASSERT_EQ(n, kReady);
+    }
+    if (mode >= 4) {
+      pollfd done{fds[0], POLLIN, 0};
+      ASSERT_EQ(poll(&done, 1, 20000), 1) << "the child reported no write-out";
+      ASSERT_EQ(read(fds[0], &n, sizeof n), static_cast<ssize_t>(sizeof n));
+      EXPECT_GT(n, stored) << "reports go up from the stored n";
+      reported = n;
+      ++reports;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
@@ -778,8 +788,6 @@ TEST_F(StoreTest, KillTestEveryKillLeavesOneCompleteWriteOutAndLosesNothingRepor
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "the child ended on its own (exit code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << ")";
 
-    std::int64_t reported = 0;
-    int reports = 0;
     while (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) {
       if (n == kReady) continue;
       EXPECT_GT(n, std::max(reported, stored)) << "reports go up from the stored n";
