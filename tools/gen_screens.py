@@ -26,10 +26,12 @@ LAYERS = {
            "DrivingTestScreen", "AircraftTestScreen", "LottoScreen", "JobScreen", "MyJobScreen", "DoctorsScreen",
            "CourtScreen", "DailyRewardsScreen", "TitleScreen", "CreatePlayerScreen"],
     DIALOG: ["BuyMarketplaceScreen", "SellMarketplaceScreen", "BuyCompanyScreen", "SellCompanyScreen",
-             "BuyLabScreen", "SellLabScreen", "CollectDrugScreen", "BuyResidentialScreen", "SellResidentialScreen",
+             "BuyLabScreen", "SellLabScreen", "BuyResidentialScreen", "SellResidentialScreen",
              "BuyJewleryScreen", "SellJewleryScreen", "BuyCarScreen", "SellCarScreen", "BuyGunScreen",
              "SellGunScreen", "BuyAmmoScreen", "BuyPlaneScreen", "SellPlaneScreen", "BribeCopsScreen"],
-    POPUP: ["GangRankUpgradeCompleteScreen", "DrugRumourScreen", "DrugLabPopUpScreen", "RankUpScreen",
+    # The collect screen opens over the owned-lab screen, which stays open beneath it.
+    POPUP: ["GangRankUpgradeCompleteScreen", "DrugRumourScreen", "DrugLabPopUpScreen", "CollectDrugScreen",
+            "RankUpScreen",
             "RandomEventScreen", "RandomEncounterScreen", "ChanceEncounterScreen", "LawyerInfoPopUpScreen",
             "LawyersPopUpScreen", "JailNewsScreen", "InventoryIncreaseScreen", "IncomeIncreaseScreen",
             "LabBoughtInfoScreen", "WeaponBoughtInfoScreen", "VehicleBoughtInfoScreen", "AircraftBoughtInfoScreen",
@@ -94,7 +96,7 @@ MENUS = {
     "GameMenuScreen": [("Shopping", "ShoppingMenuScreen"), ("Businesses", "BusinessMenuScreen"),
                        ("Drug Labs", "LabMenuScreen"), ("Airport", "AirportScreen"), ("Crime", "CrimeScreen"),
                        ("Gang", "GangMenuScreen"), ("Jobs", "LegalJobsScreen"), ("Lawyers", "LawyersScreen"),
-                       ("Profile", "ProfileScreen"), ("Location", "MyLocationScreen"), ("More", "MoreMenuScreen")],
+                       ("Profile", "ProfileScreen"), ("More", "MoreMenuScreen")],
     "ShoppingMenuScreen": [("Gun Store", "GunStoreScreen"), ("Mick's Motors", "MicksMotorsScreen"),
                            ("Aircraft", "AircraftScreen"), ("Jules Jewels", "JewleryMenuScreen"),
                            ("Safe Houses", "ResidentialMenuScreen"), ("Warehouses", "WarehouseMenuScreen"),
@@ -117,7 +119,6 @@ MENUS = {
     "AircraftScreen": [("Helicopters", "HelicopterScreen"), ("Small Planes", "SmallPlaneScreen"),
                        ("Jet Planes", "JetPlaneScreen"), ("My Aircraft", "MyAircraftScreen"),
                        ("Pilot Test", "AircraftTestScreen")],
-    "AirportScreen": [("Departures", "DeparturesScreen")],
     "CrimeScreen": [("Do Crime", "DoCrimeScreen")],
     "GangMenuScreen": [("Create Gang", "CreateGangScreen"), ("Gang Profile", "GangProfileScreen"),
                        ("Upgrade Gang Rank", "UpgradeGangRankScreen")],
@@ -140,8 +141,20 @@ DAY_NIGHT = {"ShoppingMenuScreen": "PlayShoppingScreenAnimation", "MoreMenuScree
              "AirportScreen": "PlayAirportScreenAnimation"}
 
 
+# Work a screen needs done each time it is opened from a menu.
+ON_OPEN = {"AirportScreen": ["Airport.CanAffordTravelChecker"]}
+
+
+# Entries that open their screen through a feature of their own.
+OPENERS = {"ConfirmNewGameScreen": "SaveData.OpenConfirmNewGame"}
+
+
 def entry_actions(target):
-    actions = ["RankSystem." + GATES[target]] if target in GATES else [act(by_id[target]["open"])]
+    if target in GATES:
+        actions = ["RankSystem." + GATES[target]]
+    else:
+        actions = [OPENERS.get(target, act(by_id[target]["open"]))]
+    actions += ON_OPEN.get(target, [])
     if target in DAY_NIGHT:
         actions.append("DayNightController." + DAY_NIGHT[target])
     return actions
@@ -153,8 +166,15 @@ for panel, entries in MENUS.items():
 
 # Closes that do more than close their own screen.
 CLOSE_OVERRIDES = {
-    "TitleScreen": ("Play", [act("CloseTitleScreen"), act("OpenGameMenuScreen")]),
+    # The stored game's menu, or a new character when nothing is stored.
+    "TitleScreen": ("Play", ["SaveData.LoadGameOrStartNewGame"]),
     "CreatePlayerScreen": ("Start", [act("CloseCreatePlayerScreen"), act("OpenGameMenuScreen")]),
+    # The boards are filled by showing without hiding, so leaving one empties it.
+    "DeparturesScreen": ("Close", ["Airport.ClearDeparturesText", act("CloseDeparturesScreen")]),
+    "MyLocationScreen": ("Close", ["Airport.ClearMyLocationText", act("CloseMyLocationScreen")]),
+    "DrugRumourScreen": ("Ok", ["DrugRumours.AdvanceRumour", act("CloseDrugRumourScreen")]),
+    # Leaving the fight ends it, which starts the next encounter's cool-down.
+    "FightScreen": ("Close", [act("CloseFightScreen"), "Battle.ResetFight"]),
 }
 
 
@@ -172,7 +192,7 @@ def screen_object(s):
     if sid == "ConfirmNewGameScreen":
         children.append({"name": "confirmNewGameText", "text": "Start a new game? Your current game will be lost."})
         children.append(button("ConfirmNewGameButton", "New Game",
-                                [act("ScreenCloseNewGame"), act("CloseConfirmNewGameScreen")], "primary"))
+                                ["SaveData.NewGame", act("ScreenCloseNewGame")], "primary"))
     label, actions = CLOSE_OVERRIDES.get(sid, ("Close", [act(s["close"])]))
     if sid in DAY_NIGHT:
         actions = actions + ["DayNightController.StopAnimations"]

@@ -18,11 +18,14 @@
 #include "crime/Lawyers.h"
 #include "crime/LegalJobs.h"
 #include "crime/Lotto.h"
+#include "crime/NameGen.h"
+#include "crime/PlayerPicker.h"
 #include "crime/RankSystem.h"
 #include "save/SaveData.h"
 #include "services/AchievementsAndLeaderboards.h"
 #include "services/AdvertManager.h"
 #include "services/RateAppManager.h"
+#include "stores/AircraftLicence.h"
 #include "stores/DrivingLicence.h"
 #include "ui/Settings.h"
 #include "ui/ButtonAnimation.h"
@@ -39,6 +42,7 @@
 #include "stores/JewleryStore.h"
 #include "stores/MotorCars.h"
 #include "stores/Residential.h"
+#include "stores/Weapons.h"
 #include "ui/SoundManager.h"
 #include "ui/UiAnimationManager.h"
 #include "ui/UiTextManager.h"
@@ -52,6 +56,7 @@ static void AddComponents(engine::Game& game) {
   game.Add<kolvrane::CompanyUpgrades>();
   game.Add<kolvrane::DrugLabs>();
   game.Add<kolvrane::GunStore>();
+  game.Add<kolvrane::Weapons>();
   game.Add<kolvrane::MotorCars>();
   game.Add<kolvrane::Aircraft>();
   game.Add<kolvrane::JewleryStore>();
@@ -79,6 +84,9 @@ static void AddComponents(engine::Game& game) {
   game.Add<kolvrane::Lotto>();
   game.Add<kolvrane::CrimeManager>();
   game.Add<kolvrane::DrivingLicence>();
+  game.Add<kolvrane::AircraftLicence>();
+  game.Add<kolvrane::NameGen>();
+  game.Add<kolvrane::PlayerPicker>();
   game.Add<kolvrane::RateAppManager>();
   game.Add<kolvrane::AdvertManager>();
   game.Add<kolvrane::AchievementsAndLeaderboards>();

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/PageTest.h"
 #include "app/Process.h"
+#include "save/SaveData.h"
 
 int main(int argc, char** argv) {
   const app::ParsedOptions parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
   app::ProcessHooks hooks;
   hooks.createGame = parsed.options.testScene.empty() ? app::CreateGame : app::CreatePageTestGame;
   hooks.onShutdown = [](engine::Game& game) {
-    // The month's full save (SaveData::SaveGameData) goes here, before the write-out, once it exists.
+    // The whole game, so nothing done since the last month turn is lost; then whatever else is pending.
+    if (auto* save = game.Find<kolvrane::SaveData>()) save->SaveOnShutdown();
     game.store->Save();
   };
   return app::RunProcess(parsed.options, hooks);

@@ -1,10 +1,21 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "engine/Game.h"
 
 namespace kolvrane {
+
+class Finances;
+class UiAnimationManager;
+class GameManager;
+class EventManager;
+class DrugRumours;
+class DrugMarket;
+class AchievementsAndLeaderboards;
+class UiTextManager;
 
 // The cities, in the departure boards' order; the stems are the game's own spellings.
 enum class City : std::size_t {
@@ -13,15 +24,80 @@ enum class City : std::size_t {
 };
 inline constexpr std::size_t kCityCount = 21;
 
-// Where the player is. Until air travel arrives nobody leaves New York.
+// The part of a city's names in fields, widgets and actions ("LasVagas"), and its name in texts
+// ("Las Vegas").
+const char* CityStem(City city);
+const char* CityName(City city);
+
+// Where the player is, what flying costs, the flight itself, and the departure and my-location boards.
 class Airport : public engine::Component {
  public:
   using Component::Component;
+  void Wire() override;
+  void Start() override;
 
-  bool IsAt(City city) const { return isAt[static_cast<std::size_t>(city)]; }
+  bool IsAt(City city) const { return isAt[Index(city)]; }
+  std::int32_t Fare(City city) const { return travelCost[Index(city)]; }
 
-  // isAtNewYork ... isAtMexicoCity, in City order; exactly one is set.
+  // Draws the 21 fares; once per run.
+  void TravelPriceSet();
+  void CanAffordTravelChecker();
+  // TravelToNewYork ... TravelToMexicoCity. Refused while the fare can't be paid or the player is
+  // already there, so a stale control or a second tap changes nothing.
+  virtual void TravelTo(City city);
+  virtual void TravelAchievements();
+
+  // SetNewYorkDeparturesScreen ...: empties the board first, so it only ever shows one destination.
+  void SetDeparturesScreen(City city);
+  void ClearDeparturesText();
+  // SetNewYorkMyLocationScreen ...
+  void SetMyLocationScreen(City city);
+  void ClearMyLocationText();
+
+  // StartLocationNewYork ... StartLocationMexicoCity: puts the player in a city without flying.
+  virtual void StartLocation(City city);
+
+  // isAtNewYork ... isAtMexicoCity, in City order. New York until a game is loaded, as the scene shows it.
   std::array<bool, kCityCount> isAt{true};
+  // saveLocationNewYork ... saveLocationMexicoCity ("PlayerStartLocation" + stem): 1 for the current city.
+  std::array<std::int32_t, kCityCount> saveLocation{1};
+  // travelCostNewyork, travelCostLasVagas ... travelCostMexicoCity: drawn once per run, never stored.
+  std::array<std::int32_t, kCityCount> travelCost{};
+
+  // One city's widgets on the airport list and the two boards.
+  struct CityWidgets {
+    engine::GameObject* isAtButton = nullptr;             // isAt<Stem>Button
+    engine::GameObject* travelToButton = nullptr;         // travelTo<Stem>Button
+    engine::Button* travelToDisableButton = nullptr;      // travelTo<Stem>DisableButton
+    engine::Text* buttonTravelDisplay = nullptr;          // <stem>ButtonTravelDisplay
+    engine::GameObject* departuresIcon = nullptr;         // departures<Stem>Icon
+    engine::GameObject* departuresTravelButton = nullptr;  // departuresTravel<Stem>Button
+    engine::GameObject* myLocationIcon = nullptr;         // myLocation<Stem>Icon
+  };
+  std::array<CityWidgets, kCityCount> cities{};
+
+  engine::Text* locationDisplay = nullptr;
+  engine::Text* departuresLocationDisplay = nullptr;
+  engine::Text* departuresTravelCostDisplay = nullptr;
+  engine::Text* departuresFavoredDrugsDisplay = nullptr;
+  engine::Text* myLocationDisplay = nullptr;
+  engine::Text* myLocationPopulationDisplay = nullptr;
+  engine::Text* myLocationFavoredDrugsDisplay = nullptr;
+
+  Finances* financesScript = nullptr;
+  UiAnimationManager* uiAnimationManagerScript = nullptr;
+  GameManager* gamemanagerScript = nullptr;
+  EventManager* eventManagerScript = nullptr;
+  DrugRumours* drugRumoursScript = nullptr;
+  DrugMarket* drugMarketScript = nullptr;
+  AchievementsAndLeaderboards* achievementsAndLeaderboardsScript = nullptr;
+  UiTextManager* uiTextManagerScript = nullptr;
+
+ private:
+  static std::size_t Index(City city) { return static_cast<std::size_t>(city); }
+  void InitilizeScripts();
+  // What a flight and a restore share: markers, flags, stored copy and label.
+  void MakeCurrent(City city);
 };
 
 }  // namespace kolvrane

@@ -1,26 +1,163 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
+#include "core/DrugMarket.h"
 #include "engine/Game.h"
 #include "stores/PurchaseInfo.h"
 
 namespace kolvrane {
 
-// Only the last lab purchase for now; the labs themselves arrive with their own feature.
+class Finances;
+class Inventory;
+class UiAnimationManager;
+class UiTextManager;
+class GameManager;
+class AchievementsAndLeaderboards;
+class Settings;
+class DrugLabUpgrades;
+
+inline constexpr std::size_t kDrugLabCount = 4;
+inline constexpr std::size_t LabIndex(DrugLabType lab) { return static_cast<std::size_t>(lab); }
+
+// What every per-lab name and number derives from, in DrugLabType order.
+struct DrugLabRow {
+  const char* stem;   // inside names: "BuyWeedLab", "mainWeedLabButton"
+  const char* lower;  // where a name begins with it: "weedLabIcon"
+  Drug drug;          // what collecting adds to
+  std::int64_t price;
+  std::int64_t upgradePrice;  // the same at every level
+  int topLevel;               // the level stored once fully upgraded
+  const char* name;
+  const char* iosName;
+};
+
+inline constexpr std::array<DrugLabRow, kDrugLabCount> kDrugLabRows{{
+    {"Weed", "weed", Drug::Weed, 50'000, 50'000, 24, "Weed Lab", "Afgan Kush Lab"},
+    {"Ecstasy", "ecstasy", Drug::Ecstasy, 500'000, 100'000, 10, "Ecstasy Lab", "Blue Dream Lab"},
+    {"Ice", "ice", Drug::Ice, 2'000'000, 150'000, 10, "Ice Lab", "G13 Lab"},
+    {"Cocaine", "cocaine", Drug::Cocaine, 10'000'000, 2'000'000, 10, "Cocaine Lab", "Banana OG Lab"},
+}};
+
+// The four drug labs: bought once, they fill their storage once every twelve months outside jail
+// and the player carries the output away, as far as his free space allows.
 class DrugLabs : public engine::Component {
  public:
+  static constexpr int kMonthsPerYield = 12;
+  static constexpr int kFirstOutput = 5;
+  static constexpr int kFirstStorage = 10;
+
   using Component::Component;
+  void Wire() override;
+  void Start() override;
+  void Update() override;
+
+  // One lab. Rows are in DrugLabType order; the per-lab names carry the lab's word, written here
+  // for the weed lab.
+  struct Lab {
+    std::int64_t cost = 0;            // weedLabCost
+    bool owned = false;               // ownedWeedLab; changes together with save
+    std::int32_t save = 0;            // saveWeedLab, "PlayerOwnedWeedLab": 1 once bought
+    int storageAmount = 0;            // weedLabStorageAmount, "PlayerOwnedWeedLabStorage"
+    int producedDrugs = 0;            // producedWeedDrugs, "PlayerProducedWeedAmount": added once a year
+    int maxUnitsToCollectAmount = 0;  // maxWeedUnitsToCollectAmount
+    int ownedInputFieldValue = 0;     // weedOwnedInputFieldValue: the amount the collect field holds
+    int unitsToAdd = 0;               // weedUnitsToAdd: the last collection
+
+    // The buy screen.
+    engine::GameObject* labIcon = nullptr;        // weedLabIcon
+    engine::GameObject* labBuyButton = nullptr;   // weedLabBuyButton
+    engine::Button* labBuyButtonInteractable = nullptr;
+    engine::GameObject* closeLabButton = nullptr;  // closeWeedLabButton
+    // The owned-lab screen.
+    engine::GameObject* sellLabIcon = nullptr;        // sellWeedLabIcon
+    engine::GameObject* labSellButton = nullptr;      // weedLabSellButton: the lab's controls there
+    engine::GameObject* closeSellLabButton = nullptr;  // closeSellWeedLabButton
+    engine::GameObject* labUpgradeBtnActive = nullptr;  // weedLabUpgradeBtnActive
+    engine::GameObject* labUpgradeStars = nullptr;      // weedLabUpgradeStars
+    // The collect screen.
+    engine::InputField* collectInputField = nullptr;           // weedCollectInputField
+    engine::GameObject* activateCollectInputField = nullptr;   // activateCollectWeedInputField
+    engine::GameObject* closeCollectButton = nullptr;          // closeCollectWeedButton
+    engine::GameObject* collectButton = nullptr;               // collectWeedButton
+    engine::Button* collectButtonInteractable = nullptr;       // weedCollectButton
+    // The menus.
+    engine::Button* mainLabButton = nullptr;     // mainWeedLabButton: the labs menu entry
+    engine::GameObject* labOwnedIcon = nullptr;  // weedLabOwnedIcon
+    engine::GameObject* ownedLabButton = nullptr;  // ownedWeedLabButton: the my-labs entry
+    engine::Text* labStorageDisplay = nullptr;     // weedLabStorageDisplay
+  };
+  std::array<Lab, kDrugLabCount> labs{};
+  Lab& Of(DrugLabType lab) { return labs[LabIndex(lab)]; }
+  const Lab& Of(DrugLabType lab) const { return labs[LabIndex(lab)]; }
 
   void UpdateLastPurchaseInfo(DrugLabType type, std::int64_t cost, std::int64_t prePurchaseCash, std::int64_t postPurchaseCash) {
     LastPurchaseInfo = {type, cost, prePurchaseCash, postPurchaseCash};
   }
 
-  // The labs' monthly production; no lab can be bought yet.
-  virtual void AddToStorage() {}
-  // OpenBuyWeedLabScreen and its three counterparts: fills the lab buy screen the rank gate opened.
-  virtual void OpenBuyLabScreen(DrugLabType) {}
+  // Called by the month turn outside jail: every twelfth counted month the owned labs produce.
+  virtual void AddToStorage();
+  // OpenBuyWeedLabScreen ...: fills the buy screen the rank gate opened.
+  virtual void OpenBuyLabScreen(DrugLabType lab);
+  // The other per-lab operations, one each taking the lab: CloseBuyWeedLabScreen, BuyWeedLab,
+  // OpenSellWeedLabScreen, CloseSellWeedLabScreen, OpenCollectWeedLabScreen,
+  // CloseCollectWeedLabScreen, CollectWeed, OnValueChangedCollectWeed.
+  void CloseBuyLabScreen(DrugLabType lab);
+  void BuyLab(DrugLabType lab);
+  void OpenSellLabScreen(DrugLabType lab);
+  void CloseSellLabScreen(DrugLabType lab);
+  void OpenCollectLabScreen(DrugLabType lab);
+  void CloseCollectLabScreen(DrugLabType lab);
+  void Collect(DrugLabType lab);
+  void OnValueChangedCollect(DrugLabType lab, const std::string& newValue);
+  void InitializeInputFieldListeners();
 
+  // What can be collected now: the storage, as far as the free carrying space takes it.
+  int CollectLimit(DrugLabType lab) const;
+  const char* LabName(DrugLabType lab) const;
+
+  // Counted months since the labs last produced, "PlayerOwnedDrugLabTime".
+  int drugLabTime = 0;
   DrugLabPurchaseInfo LastPurchaseInfo{};
+
+  engine::GameObject* myAssetsSection = nullptr;
+  engine::Text* labCashDisplayPanel = nullptr;
+  engine::Text* labCostDisplay = nullptr;
+  engine::Text* sellDrugLabInventoryDisplay = nullptr;
+  engine::Text* sellDrugLabCashDisplay = nullptr;
+  engine::Text* sellLabStorageDisplay = nullptr;
+  engine::Text* sellLabProducedDrugsDisplay = nullptr;
+  // The collect screen's one carrying-space line and one cash line.
+  engine::Text* collectDrugLabInventoryDisplay = nullptr;
+  engine::Text* collectDrugLabCashDisplay = nullptr;
+  engine::Text* maxUnitsCanCollectDisplay = nullptr;
+  engine::Text* drugLabMainMenuDisplay = nullptr;
+
+  Finances* financesScript = nullptr;
+  UiAnimationManager* uiAnimationManagerScript = nullptr;
+  DrugMarket* drugMarketScript = nullptr;
+  Inventory* inventoryScript = nullptr;
+  UiTextManager* uiTextManagerScript = nullptr;
+  GameManager* gameManagerScript = nullptr;
+  AchievementsAndLeaderboards* achievementsAndLeaderboardsScript = nullptr;
+  Settings* settingsScript = nullptr;
+  DrugLabUpgrades* drugLabsUpgradesScript = nullptr;
+
+ private:
+  bool Ios() const;
+  // The lab whose picture stands for `lab`: on iOS the weed lab's stands for all.
+  std::size_t PictureOf(std::size_t lab) const;
+  // The screens are shared: only one lab's controls show, however the last lab's were left.
+  void ShowBuyControls(std::size_t shown);
+  void ShowSellControls(std::size_t shown);
+  void ShowCollectControls(std::size_t shown);
+  std::string InventorySpaceLine() const;
+  std::string StorageLine(std::size_t lab) const;
+  void RefreshScreenLines();
+  void UnitsCalculator();
+  void CheckDrugLabStorage();
 };
 
 }  // namespace kolvrane

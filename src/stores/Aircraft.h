@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/Game.h"
@@ -6,7 +8,10 @@
 
 namespace kolvrane {
 
-// Only the last purchase for now; the store itself arrives with its own feature.
+inline constexpr std::size_t kAircraftCount = 14;
+
+// Only the last purchase and what the save keeps for now; the dealer itself arrives with its own
+// feature. The player starts on foot.
 class Aircraft : public engine::Component {
  public:
   using Component::Component;
@@ -14,6 +19,21 @@ class Aircraft : public engine::Component {
   void UpdateLastPurchaseInfo(AircraftType type, std::int64_t cost, std::int64_t prePurchaseCash, std::int64_t postPurchaseCash) {
     LastPurchaseInfo = {type, cost, prePurchaseCash, postPurchaseCash};
   }
+
+  // One aircraft, rows in the stored order (AugustaWestland139 ... Learjet45): hasLearjet45,
+  // saveLearjet45 ("PlayerOwnedLearjet45"), saveAircraftLearjet45Selected
+  // ("PlayerSelectedAircraftLearjet45"), learjet45Selected.
+  struct Plane {
+    bool has = false;
+    std::int32_t save = 0;
+    std::int32_t saveAircraftSelected = 0;
+    bool selected = false;
+  };
+  std::array<Plane, kAircraftCount> aircraft{};
+
+  bool hasOnFoot = true;
+  std::int32_t saveAircraftOnFootSelected = 1;  // "PlayerSelectedAircraftOnFoot"
+  bool onFootSelected = true;
 
   AircraftPurchaseInfo LastPurchaseInfo{};
 };

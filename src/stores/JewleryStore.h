@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/Game.h"
@@ -6,7 +8,9 @@
 
 namespace kolvrane {
 
-// Only the last purchase for now; the store itself arrives with its own feature.
+inline constexpr std::size_t kJewelCount = 19;
+
+// Only the last purchase and the owned flags for now; the store itself arrives with its own feature.
 class JewleryStore : public engine::Component {
  public:
   using Component::Component;
@@ -14,6 +18,14 @@ class JewleryStore : public engine::Component {
   void UpdateLastPurchaseInfo(JewleryType type, std::int64_t cost, std::int64_t prePurchaseCash, std::int64_t postPurchaseCash) {
     LastPurchaseInfo = {type, cost, prePurchaseCash, postPurchaseCash};
   }
+
+  // One piece, rows in the stored order (GoldWatch ... PearlNecklace): ownedGoldWatch and its
+  // stored twin saveGoldWatch ("PlayerOwnedGoldWatch"); the dollar necklace's flag is ownedollarNecklace.
+  struct Jewel {
+    bool owned = false;
+    std::int32_t save = 0;
+  };
+  std::array<Jewel, kJewelCount> jewels{};
 
   JewleryPurchaseInfo LastPurchaseInfo{};
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/Game.h"
@@ -6,7 +8,9 @@
 
 namespace kolvrane {
 
-// Only the last purchase for now; the store itself arrives with its own feature.
+inline constexpr std::size_t kSafeHouseCount = 16;
+
+// Only the last purchase and the owned flags for now; the store itself arrives with its own feature.
 class Residential : public engine::Component {
  public:
   using Component::Component;
@@ -17,6 +21,15 @@ class Residential : public engine::Component {
 
   // OpenBuyShackScreen and its counterparts: fills the safe-house buy screen the rank gate opened.
   virtual void OpenBuyScreen(SafeHouseType) {}
+
+  // One safe house, rows in SafeHouseType order (Hostel, Shack, Motel, Caravan, BoatHouse,
+  // StudioApartment, Bungalow, Cottage, House, Apartment, LuxuryApartment, Penthouse, Villa,
+  // Mansion, Town, Island): ownedShack and its stored twin saveShack ("PlayerOwnedShack").
+  struct House {
+    bool owned = false;
+    std::int32_t save = 0;
+  };
+  std::array<House, kSafeHouseCount> houses{};
 
   SafeHousePurchaseInfo LastPurchaseInfo{};
 };

@@ -62,6 +62,8 @@ TEST_F(Screens, EveryScreenOpensAndClosesThroughItsVisibleCloseButton) {
   for (const auto& row : kScreens) {
     SCOPED_TRACE(row.open);
     const std::string close = Action(row.close);
+    // The title's start closes it as it leads on into the game.
+    const std::string closer = row.id == ScreenId::TitleScreen ? "SaveData.LoadGameOrStartNewGame" : close;
     Open(row.id);
     EXPECT_TRUE(Shown(row.id));
     h.Step(kSlideFrames);
@@ -74,7 +76,7 @@ TEST_F(Screens, EveryScreenOpensAndClosesThroughItsVisibleCloseButton) {
       bool onPanel = false;
       for (const engine::GameObject* p = o->parent(); p && !onPanel; p = p->parent()) onPanel = p->name() == row.panel;
       for (const auto& a : o->button->actions)
-        if (onPanel && a == close) button = o.get();
+        if (onPanel && (a == close || a == closer)) button = o.get();
     }
     ASSERT_NE(button, nullptr) << "no visible close button on " << row.panel;
     h.Press(button->name());
