@@ -12,7 +12,13 @@ class NameGen : public engine::Component {
  public:
   using Component::Component;
 
-  virtual void PickRandomFromList() {}
+  // No lists yet: a new character has no name rather than the last one's.
+  virtual void PickRandomFromList() {
+    playerFirstName.clear();
+    playerLastName.clear();
+    specialPlayerFirstName.clear();
+    specialPlayerLastName.clear();
+  }
   virtual void SubmitName() { selectedPlayer = 0; }
   virtual void SubmitSpecialName() { selectedPlayer = 1; }
 

@@ -14,8 +14,9 @@ class PlayerPicker : public engine::Component {
 
   using Component::Component;
 
-  virtual void RandomSprite() {}
-  virtual void RandomSpecialSprite() {}
+  // No portraits yet: a new character shows the first of each set.
+  virtual void RandomSprite() { counter = 0; }
+  virtual void RandomSpecialSprite() { specialCharacterCounter = 0; }
   virtual void ChoosenPlayerImage() {}
   virtual void ChoosenSpecialPlayerImage() {}
 

@@ -335,7 +335,9 @@ SqliteBackend::SqliteBackend(const std::string& path) : impl_(std::make_unique<I
           "BEGIN IMMEDIATE",
           "CREATE TABLE IF NOT EXISTS kv ("
           " key TEXT PRIMARY KEY NOT NULL,"
-          " type INTEGER NOT NULL CHECK (type IN (0, 1, 2)),"
+          // A range, not an IN list: the list is built again for every row written, which
+          // doubled the cost of writing a whole game.
+          " type INTEGER NOT NULL CHECK (type BETWEEN 0 AND 2),"
           " value)",
           "PRAGMA application_id = 1263294034",  // kApplicationId
           "PRAGMA user_version = 1",             // kSchemaVersion

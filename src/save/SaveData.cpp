@@ -62,7 +62,9 @@ constexpr std::int64_t kNewGameCash = 2000;
 
 std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
 
-void Warn(const char* key, const std::string& what) { engine::Log::Warning("Stored game: " + Quoted(key) + " " + what); }
+void Warn(const char* key, const std::string& what) {
+  engine::Log::Warning("Stored game: " + Quoted(key) + " " + what);
+}
 
 std::string Show(float f) { return std::to_string(f); }
 std::string Show(std::int64_t i) { return std::to_string(i); }
@@ -216,7 +218,8 @@ std::string SaveData::ReadText(const char* key) const {
 }
 
 std::int32_t SaveData::ReadFlag(const char* key) const {
-  const std::int64_t value = ReadInt(key, 0, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+  using Limits = std::numeric_limits<std::int64_t>;
+  const std::int64_t value = ReadInt(key, 0, Limits::min(), Limits::max());
   if (value != 0 && value != 1) Warn(key, "holds " + Show(value) + ", not a flag; read as 0");
   return value == 1 ? 1 : 0;
 }
@@ -709,6 +712,10 @@ void SaveData::NewGame() {
   temp = 1;
   game.store->SetInt(stored::kSlot, 0);
   game.store->SetInt(stored::kTemp, 1);
+  // The counters' zeros go out with the slot, in the same write-out: a restart before the first
+  // month must not bring back the older game's counts.
+  achievementsAndLeaderboardsScript->ResetAchievementStats();
+  achievementsAndLeaderboardsScript->SaveAchievementStats();
   battleScript->ResetFight();
   ResetRank();
   drivingTestScript->hasDrivingLicence = false;
@@ -722,9 +729,6 @@ void SaveData::NewGame() {
   rankSystemScript->ChangeRank();
   CloseScreensForNewGame();
   achievementsAndLeaderboardsScript->ResetAchievementStats();
-  // Written now, with the slot: a restart before the first month must not bring back the older
-  // game's counters.
-  achievementsAndLeaderboardsScript->SaveAchievementStats();
   game.store->Save();
 }
 
