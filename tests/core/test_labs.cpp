@@ -5,6 +5,7 @@
 
 #include "LabsFixture.h"
 #include "core/DrugMarket.h"
+#include "core/GameManager.h"
 #include "core/Inventory.h"
 #include "crime/Jail.h"
 #include "engine/Format.h"
@@ -184,6 +185,23 @@ TEST_F(Production, MonthsInJailDoNotCount) {
   Advance();
   EXPECT_EQ(weed.storageAmount, 5);
   EXPECT_EQ(labs.drugLabTime, 0);
+}
+
+// A flight takes a month of the calendar but none of the labs' months, nor of an upgrade's wait.
+TEST_F(Production, AFlightCountsNoLabMonth) {
+  auto& up = upgrades.Of(DrugLabType::WeedLab);
+  up.upgradeTime = 2;
+  up.isUpgrading = true;
+  labs.drugLabTime = 11;
+  const int month = h.Get<kolvrane::GameManager>().month;
+  h.Press("OpenAirportButton");
+  h.Press("openLondonDeparturesButton");
+  h.Press("travelToLondonDisableButton");
+  h.Step();
+  ASSERT_EQ(h.Get<kolvrane::GameManager>().month, month + 1);
+  EXPECT_EQ(labs.drugLabTime, 11);
+  EXPECT_EQ(weed.storageAmount, 0);
+  EXPECT_EQ(up.upgradeTime, 2);
 }
 
 TEST_F(Production, TheSwitchOffSilencesThePopUpsNotTheOutput) {
