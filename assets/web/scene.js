@@ -37,6 +37,16 @@ function readable(c) {
   return lum >= 0.28;
 }
 
+// Buttons and texts both draw an optional sprite icon before their (rich) label.
+function addIconAndLabel(el, node) {
+  node.icon = document.createElement('span');
+  node.icon.className = 'icon';
+  node.icon.hidden = true;
+  node.label = document.createElement('span');
+  node.label.className = 'label';
+  el.append(node.icon, node.label);
+}
+
 export class SceneView {
   constructor(stage, handlers) {
     this.stage = stage;
@@ -132,12 +142,7 @@ export class SceneView {
         el = document.createElement('button');
         el.type = 'button';
         el.className = 'btn';
-        node.icon = document.createElement('span');
-        node.icon.className = 'icon';
-        node.icon.hidden = true;
-        node.label = document.createElement('span');
-        node.label.className = 'label';
-        el.append(node.icon, node.label);
+        addIconAndLabel(el, node);
         el.addEventListener('click', () => {
           if (!el.disabled && this.visible(o.id)) this.handlers.tap(o.name);
         });
@@ -173,12 +178,7 @@ export class SceneView {
       case 'text': {
         el = document.createElement('div');
         el.className = 'txt';
-        node.icon = document.createElement('span');
-        node.icon.className = 'icon';
-        node.icon.hidden = true;
-        node.label = document.createElement('span');
-        node.label.className = 'label';
-        el.append(node.icon, node.label);
+        addIconAndLabel(el, node);
         break;
       }
       case 'image': {
