@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "crime/Ranks.h"
 #include "engine/Game.h"
 
 namespace kolvrane {
@@ -18,9 +19,6 @@ class Residential;
 class AchievementsAndLeaderboards;
 class DrivingLicence;
 
-// The empire ranks, lowest first.
-enum class Rank : std::size_t { Nobody, StreetRat, OnTheRise, Dealer, Boss, Kingpin };
-inline constexpr std::size_t kRankCount = 6;
 
 // Turns the net worth into an empire rank, announces each rise and guards what a rank unlocks.
 // Nothing of it is stored: every start works the rank out again from the net worth.
@@ -42,7 +40,11 @@ class RankSystem : public engine::Component {
   void RankCheck(std::size_t gate);
 
   // rank1Req ... rank6Req: the net worth each step needs.
-  std::array<std::int64_t, kRankCount> rankReq{0, 50'000, 250'000, 1'000'000, 5'000'000, 25'000'000};
+  std::array<std::int64_t, kRankCount> rankReq = [] {
+    std::array<std::int64_t, kRankCount> req{};
+    for (std::size_t r = 0; r < kRankCount; ++r) req[r] = kRanks[r].requirement;
+    return req;
+  }();
   int i = 0;  // steps taken since the start or the last new game
   // isRankNobody ... isRankKingpin; once the first step has run, exactly one is set.
   std::array<bool, kRankCount> isRank{};
