@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Cities.h"
 #include "engine/Game.h"
 
 namespace kolvrane {
@@ -16,18 +17,6 @@ class DrugRumours;
 class DrugMarket;
 class AchievementsAndLeaderboards;
 class UiTextManager;
-
-// The cities, in the departure boards' order; the stems are the game's own spellings.
-enum class City : std::size_t {
-  NewYork, LasVagas, Miami, LosAngeles, Chicago, Houston, Philadelphia, SanDiego, London, Manchester, Liverpool,
-  Leeds, Glasgow, Edinburgh, Birmingham, Sydney, Amsterdam, Moscow, Istanbul, RioDeJaneiro, MexicoCity,
-};
-inline constexpr std::size_t kCityCount = 21;
-
-// The part of a city's names in fields, widgets and actions ("LasVagas"), and its name in texts
-// ("Las Vegas").
-const char* CityStem(City city);
-const char* CityName(City city);
 
 // Where the player is, what flying costs, the flight itself, and the departure and my-location boards.
 class Airport : public engine::Component {

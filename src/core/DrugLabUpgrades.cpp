@@ -60,8 +60,8 @@ void DrugLabUpgrades::Wire() {
 
   const std::string prefix = std::string(kWho) + ".";
   for (std::size_t i = 0; i < kDrugLabCount; ++i) {
-    const std::string s = kDrugLabRows[i].stem;
-    const std::string lower = kDrugLabRows[i].lower;
+    const std::string s = LabStem(kDrugLabRows[i]);
+    const std::string lower = engine::LowerFirst(s);
     LabUpgrade& u = labs[i];
     for (std::size_t n = 0; n < kStarPictures; ++n) {
       u.screenStars[n] = &scene.RequireObject(lower + "LabScreen" + kStarWords[n] + "Star", kWho);
@@ -97,8 +97,8 @@ void DrugLabUpgrades::Update() {
   UpgradeStarsCheck();
 }
 
-const char* DrugLabUpgrades::LabName(std::size_t lab) const {
-  return gameManagerScript->isAppleIos ? kDrugLabRows[lab].iosName : kDrugLabRows[lab].name;
+std::string DrugLabUpgrades::LabName(std::size_t lab) const {
+  return kolvrane::LabName(kDrugLabRows[lab], gameManagerScript->isAppleIos);
 }
 
 bool DrugLabUpgrades::UpgradeAvailable(DrugLabType lab) const {
@@ -139,7 +139,7 @@ void DrugLabUpgrades::SetLabUpgrade(DrugLabType lab) {
   const std::size_t i = LabIndex(lab);
   if (i >= kDrugLabCount) return;
   const LabUpgrade& u = labs[i];
-  upgradeDrugLabNameDisplay->SetText(std::string(LabName(i)) + " Upgrade");
+  upgradeDrugLabNameDisplay->SetText(LabName(i) + " Upgrade");
   drugLabUpgradeCostDisplay->SetText("Upgrade Cost: " + engine::FormatMoney(u.upgradeCost));
   drugLabUpgradeLabProducedUnits->SetText("Increased Produced Yearly: +" + std::to_string(u.producedYearlyToAdd));
   drugLabIncreaseStorageDisplay->SetText("Increased Storage: +" + std::to_string(u.storageToAdd));
@@ -195,7 +195,7 @@ void DrugLabUpgrades::UpgradeLab(DrugLabType lab) {
   uiAnimationManagerScript->Close(ScreenId::SellLabScreen);
   // Closing takes the confirm away, so a second tap has nothing to press.
   ClearUpgradeScreen();
-  drugLabUpgradedDisplay->SetText("<color=purple>" + std::string(LabName(i)) + "</color> upgraded! Produced Units Per Year: " +
+  drugLabUpgradedDisplay->SetText("<color=purple>" + LabName(i) + "</color> upgraded! Produced Units Per Year: " +
                                   std::to_string(l.producedDrugs) + ", Storage: " + std::to_string(u.maxStorage));
   uiAnimationManagerScript->Open(ScreenId::DrugLabUpgradedScreen);
 }
@@ -214,7 +214,7 @@ void DrugLabUpgrades::DrugLabUpgradeTime() {
         if (settingsScript->drugLabsToggle->value() == 1.0f)
           uiAnimationManagerScript->Open(ScreenId::DrugLabUpgradeCompleteScreen);
         upgradeCompleteScreenTextBoxDisplay->SetText("New upgrade available! You can now upgrade <color=purple>" +
-                                                     std::string(LabName(i)) +
+                                                     LabName(i) +
                                                      "</color> to <color=red>the next level</color>!");
       }
     }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "core/DrugLabs.h"
 #include "engine/Game.h"
@@ -90,7 +91,7 @@ class DrugLabUpgrades : public engine::Component {
   Settings* settingsScript = nullptr;
 
  private:
-  const char* LabName(std::size_t lab) const;
+  std::string LabName(std::size_t lab) const;
   bool rebuilt_ = false;
 };
 

@@ -60,8 +60,8 @@ void DrugLabs::Wire() {
 
   const std::string prefix = std::string(kWho) + ".";
   for (std::size_t i = 0; i < kDrugLabCount; ++i) {
-    const std::string s = kDrugLabRows[i].stem;
-    const std::string lower = kDrugLabRows[i].lower;
+    const std::string s = LabStem(kDrugLabRows[i]);
+    const std::string lower = engine::LowerFirst(s);
     Lab& l = labs[i];
     l.labIcon = &scene.RequireImage(lower + "LabIcon", kWho).gameObject();
     l.labBuyButtonInteractable = &scene.RequireButton(lower + "LabBuyButton", kWho);
@@ -99,7 +99,7 @@ void DrugLabs::Wire() {
 
 void DrugLabs::InitializeInputFieldListeners() {
   for (std::size_t i = 0; i < kDrugLabCount; ++i)
-    labs[i].collectInputField->onValueChanged = std::string(kWho) + ".OnValueChangedCollect" + kDrugLabRows[i].stem;
+    labs[i].collectInputField->onValueChanged = std::string(kWho) + ".OnValueChangedCollect" + LabStem(kDrugLabRows[i]);
 }
 
 void DrugLabs::Start() {
@@ -112,9 +112,8 @@ void DrugLabs::Start() {
 
 bool DrugLabs::Ios() const { return gameManagerScript->isAppleIos; }
 
-const char* DrugLabs::LabName(DrugLabType lab) const {
-  const DrugLabRow& row = kDrugLabRows[LabIndex(lab)];
-  return Ios() ? row.iosName : row.name;
+std::string DrugLabs::LabName(DrugLabType lab) const {
+  return kolvrane::LabName(LabOf(lab), Ios());
 }
 
 std::size_t DrugLabs::PictureOf(std::size_t lab) const { return Ios() ? kWeedLab : lab; }

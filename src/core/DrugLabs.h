@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DrugMarket.h"
+#include "core/Labs.h"
 #include "engine/Game.h"
 #include "stores/PurchaseInfo.h"
 
@@ -19,27 +20,7 @@ class AchievementsAndLeaderboards;
 class Settings;
 class DrugLabUpgrades;
 
-inline constexpr std::size_t kDrugLabCount = 4;
-inline constexpr std::size_t LabIndex(DrugLabType lab) { return static_cast<std::size_t>(lab); }
-
-// What every per-lab name and number derives from, in DrugLabType order.
-struct DrugLabRow {
-  const char* stem;   // inside names: "BuyWeedLab", "mainWeedLabButton"
-  const char* lower;  // where a name begins with it: "weedLabIcon"
-  Drug drug;          // what collecting adds to
-  std::int64_t price;
-  std::int64_t upgradePrice;  // the same at every level
-  int topLevel;               // the level stored once fully upgraded
-  const char* name;
-  const char* iosName;
-};
-
-inline constexpr std::array<DrugLabRow, kDrugLabCount> kDrugLabRows{{
-    {"Weed", "weed", Drug::Weed, 50'000, 50'000, 24, "Weed Lab", "Afgan Kush Lab"},
-    {"Ecstasy", "ecstasy", Drug::Ecstasy, 500'000, 100'000, 10, "Ecstasy Lab", "Blue Dream Lab"},
-    {"Ice", "ice", Drug::Ice, 2'000'000, 150'000, 10, "Ice Lab", "G13 Lab"},
-    {"Cocaine", "cocaine", Drug::Cocaine, 10'000'000, 2'000'000, 10, "Cocaine Lab", "Banana OG Lab"},
-}};
+using DrugLabPurchaseInfo = PurchaseInfo<DrugLabType>;
 
 // The four drug labs: bought once, they fill their storage once every twelve months outside jail
 // and the player carries the output away, as far as his free space allows.
@@ -116,7 +97,7 @@ class DrugLabs : public engine::Component {
 
   // What can be collected now: the storage, as far as the free carrying space takes it.
   int CollectLimit(DrugLabType lab) const;
-  const char* LabName(DrugLabType lab) const;
+  std::string LabName(DrugLabType lab) const;
 
   // Counted months since the labs last produced, "PlayerOwnedDrugLabTime".
   int drugLabTime = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Airport.h"
+#include "core/Cities.h"
 #include "core/DrugLabs.h"
 #include "core/Finances.h"
 #include "core/Inventory.h"
@@ -22,70 +23,6 @@ namespace kolvrane {
 namespace {
 
 constexpr const char* kWho = "DrugMarket";
-
-// Both ends drawn.
-struct Range {
-  int lo, hi;
-};
-
-struct DrugRow {
-  const char* stem;   // inside widget and action names: "crackBuyButton", "BuyCrack"
-  const char* lower;  // where a name begins with it
-  Range price;
-  std::array<Range, kRankCount> stock;  // the dealer's stock by empire rank
-};
-
-constexpr std::array<DrugRow, kDrugCount> kDrugs{{
-    {"Crack", "crack", {3800, 4799}, {{{1, 2}, {5, 9}, {14, 19}, {25, 44}, {100, 149}, {150, 249}}}},
-    {"Cocaine", "cocaine", {6800, 8099}, {{{1, 1}, {7, 11}, {10, 17}, {25, 37}, {90, 129}, {120, 209}}}},
-    {"Ecstasy", "ecstasy", {400, 899}, {{{3, 5}, {10, 14}, {18, 23}, {30, 59}, {200, 319}, {300, 499}}}},
-    {"Hashish", "hashish", {300, 799}, {{{3, 5}, {15, 19}, {14, 24}, {25, 64}, {220, 519}, {350, 449}}}},
-    {"Heroin", "heroin", {1800, 2599}, {{{2, 3}, {8, 12}, {10, 17}, {25, 54}, {110, 209}, {200, 419}}}},
-    {"Ice", "ice", {1700, 2299}, {{{2, 4}, {8, 12}, {14, 21}, {25, 54}, {140, 209}, {200, 449}}}},
-    {"Ketamine", "ketamine", {200, 499}, {{{2, 6}, {8, 14}, {12, 26}, {25, 69}, {400, 799}, {500, 799}}}},
-    {"Lean", "lean", {250, 649}, {{{3, 5}, {9, 13}, {14, 23}, {25, 69}, {400, 799}, {500, 799}}}},
-    {"Lsd", "lsd", {600, 1199}, {{{2, 4}, {8, 12}, {12, 21}, {25, 51}, {200, 349}, {300, 499}}}},
-    {"Mushrooms", "mushrooms", {350, 549}, {{{4, 7}, {10, 14}, {18, 23}, {25, 59}, {400, 799}, {500, 999}}}},
-    {"Morphine", "morphine", {7600, 8899}, {{{1, 1}, {5, 9}, {6, 13}, {25, 34}, {60, 104}, {150, 249}}}},
-    {"Speed", "speed", {400, 949}, {{{2, 3}, {7, 11}, {12, 17}, {25, 59}, {200, 449}, {300, 499}}}},
-    {"Weed", "weed", {400, 799}, {{{3, 6}, {9, 13}, {14, 25}, {25, 69}, {200, 519}, {400, 649}}}},
-    {"Xanax", "xanax", {200, 449}, {{{4, 7}, {10, 14}, {18, 27}, {25, 79}, {500, 699}, {500, 859}}}},
-}};
-
-// A city's favoured drugs, drawn again from a higher floor after the base draw.
-struct Redraw {
-  Drug drug;
-  Range price;
-};
-struct CityRow {
-  std::array<Redraw, 2> redraws;
-  std::size_t count = 2;
-};
-
-// In City order. Rio de Janeiro favours nothing.
-constexpr std::array<CityRow, kCityCount> kCities{{
-    {{{{Drug::Heroin, {2000, 2599}}, {Drug::Xanax, {300, 499}}}}},         // New York
-    {{{{Drug::Cocaine, {7000, 8099}}, {Drug::Heroin, {2000, 2599}}}}},     // Las Vegas
-    {{{{Drug::Ecstasy, {600, 899}}, {Drug::Ice, {2000, 2299}}}}},          // Miami
-    {{{{Drug::Cocaine, {7000, 8099}}, {Drug::Morphine, {8000, 8899}}}}},   // Los Angeles
-    {{{{Drug::Ketamine, {400, 499}}, {Drug::Crack, {4000, 4799}}}}},       // Chicago
-    {{{{Drug::Weed, {600, 799}}, {Drug::Speed, {600, 949}}}}},             // Houston
-    {{{{Drug::Hashish, {500, 799}}, {Drug::Ketamine, {400, 499}}}}},       // Philadelphia
-    {{{{Drug::Mushrooms, {500, 599}}, {Drug::Lsd, {800, 1199}}}}},         // San Diego
-    {{{{Drug::Lsd, {800, 1199}}, {Drug::Weed, {600, 799}}}}},              // London
-    {{{{Drug::Morphine, {8000, 8899}}, {Drug::Xanax, {400, 599}}}}},       // Manchester
-    {{{{Drug::Cocaine, {7000, 8099}}, {Drug::Ecstasy, {600, 899}}}}},      // Liverpool
-    {{{{Drug::Ecstasy, {600, 899}}, {Drug::Mushrooms, {400, 599}}}}},      // Leeds
-    {{{{Drug::Ice, {2000, 2299}}, {Drug::Heroin, {2000, 2599}}}}},         // Glasgow
-    {{{{Drug::Heroin, {2000, 2599}}, {Drug::Mushrooms, {400, 599}}}}},     // Edinburgh
-    {{{{Drug::Weed, {600, 799}}, {Drug::Ecstasy, {600, 899}}}}},           // Birmingham
-    {{{{Drug::Lsd, {800, 1199}}, {Drug::Ketamine, {400, 499}}}}},          // Sydney
-    {{{{Drug::Hashish, {500, 799}}, {Drug::Weed, {600, 799}}}}},           // Amsterdam
-    {{{{Drug::Ice, {2000, 2299}}, {Drug::Xanax, {300, 499}}}}},            // Moscow
-    {{{{Drug::Hashish, {500, 799}}, {Drug::Mushrooms, {400, 599}}}}},      // Istanbul
-    {{}, 0},                                                               // Rio de Janeiro
-    {{{{Drug::Ecstasy, {600, 899}}, {Drug::Weed, {600, 799}}}}},           // Mexico City
-}};
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -129,7 +66,7 @@ void DrugMarket::Wire() {
   const std::string prefix = std::string(kWho) + ".";
   for (std::size_t i = 0; i < kDrugCount; ++i) {
     const std::string s = kDrugs[i].stem;
-    const std::string lower = kDrugs[i].lower;
+    const std::string lower = engine::LowerFirst(s);
     DrugState& d = drugs[i];
     d.activateBuyInputField = &scene.RequireObject("activateBuy" + s + "InputField", kWho);
     d.buyInputField = &scene.RequireInput("buy" + s + "InputField", kWho);
@@ -212,7 +149,7 @@ void DrugMarket::MarketplaceChange() {
   for (std::size_t city = 0; city < kCityCount; ++city) {
     if (!airportScript->isAt[city]) continue;
     const CityRow& row = kCities[city];
-    for (std::size_t r = 0; r < row.count; ++r)
+    for (std::size_t r = 0; r < row.redrawCount; ++r)
       Of(row.redraws[r].drug).price = Draw(row.redraws[r].price.lo, row.redraws[r].price.hi);
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Drugs.h"
 #include "engine/Game.h"
 
 namespace kolvrane {
@@ -19,12 +20,6 @@ class RankSystem;
 class Airport;
 class DrugLabs;
 class AchievementsAndLeaderboards;
-
-// The marketplace's drugs, in the order of every per-drug list.
-enum class Drug : std::size_t {
-  Crack, Cocaine, Ecstasy, Hashish, Heroin, Ice, Ketamine, Lean, Lsd, Mushrooms, Morphine, Speed, Weed, Xanax,
-};
-inline constexpr std::size_t kDrugCount = 14;
 
 // A quantity field's text: an optional sign and digits, with spaces around them. Anything else,
 // a number beyond 32 bits included, is not a quantity.

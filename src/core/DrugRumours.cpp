@@ -17,39 +17,16 @@ namespace {
 
 constexpr const char* kWho = "DrugRumours";
 
-// Both ends drawn.
-struct Range {
-  int lo, hi;
-};
-
-struct RumourDrug {
-  Drug drug;
-  const char* name;
-  const char* iosName;
-  Range rise, drop;
-};
-
-// The rumours' own order: the marketplace's with crack and cocaine exchanged.
-constexpr std::array<RumourDrug, kDrugCount> kDrugs{{
-    {Drug::Cocaine, "Cocaine", "Banana OG", {9000, 11999}, {4000, 5999}},
-    {Drug::Crack, "Crack", "Amnesia", {5000, 8999}, {2000, 2999}},
-    {Drug::Ecstasy, "Ecstasy", "Blue Dream", {1000, 2999}, {200, 399}},
-    {Drug::Hashish, "Hashish", "Blueberry", {1000, 2999}, {100, 299}},
-    {Drug::Heroin, "Heroin", "Durban Poison", {3000, 5999}, {1000, 1499}},
-    {Drug::Ice, "Ice", "G13", {3000, 4999}, {800, 999}},
-    {Drug::Ketamine, "Ketamine", "Grapefruit", {1000, 1499}, {100, 499}},
-    {Drug::Lean, "Lean", "Jack Herer", {700, 999}, {80, 199}},
-    {Drug::Lsd, "Lsd", "Master Kush", {1500, 2999}, {200, 599}},
-    {Drug::Mushrooms, "Mushrooms", "Kali Mist", {700, 1499}, {100, 299}},
-    {Drug::Morphine, "Morphine", "OG Kush", {10000, 11999}, {4000, 5999}},
-    {Drug::Speed, "Speed", "Cheese", {1500, 2999}, {100, 399}},
-    {Drug::Weed, "Weed", "Afghan Kush", {1000, 2999}, {100, 399}},
-    {Drug::Xanax, "Xanax", "Diesel", {500, 999}, {60, 99}},
-}};
+// The rumours number the drugs in the marketplace's order with crack and cocaine exchanged.
+const DrugRow& RumourDrug(int n) {
+  std::size_t i = static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(kDrugCount) - 1));
+  if (i < 2) i = 1 - i;
+  return kDrugs[i];
+}
 
 // A new rumour names neither the last city (Mexico City) nor the last drug (Xanax).
-constexpr int kLastRumourCity = 19;
-constexpr int kLastRumourDrug = 12;
+constexpr int kLastRumourCity = static_cast<int>(kCityCount) - 2;
+constexpr int kLastRumourDrug = static_cast<int>(kDrugCount) - 2;
 
 // {C} is the city, {D} the drug.
 constexpr std::array<const char*, 12> kRiseTexts{
@@ -196,15 +173,15 @@ void DrugRumours::Locations() {
 }
 
 void DrugRumours::Drugs() {
-  const RumourDrug& d = kDrugs[static_cast<std::size_t>(std::clamp(drugs, 0, static_cast<int>(kDrugCount) - 1))];
-  drugsDisplay = Purple(gameManagerScript->isAppleIos ? d.iosName : d.name);
+  const DrugRow& d = RumourDrug(drugs);
+  drugsDisplay = Purple(engine::Wording(gameManagerScript->isAppleIos, d.name, d.iosName));
 }
 
 void DrugRumours::NewPrice() {
   if (isTrueFalse != 0 || advanceRumour != 1) return;
-  const RumourDrug& d = kDrugs[static_cast<std::size_t>(std::clamp(drugs, 0, static_cast<int>(kDrugCount) - 1))];
-  const Range r = isHighLow == 0 ? d.rise : d.drop;
-  drugMarketScript->Of(d.drug).price = Draw(game, r.lo, r.hi);
+  const DrugRow& d = RumourDrug(drugs);
+  const engine::IntRange r = isHighLow == 0 ? d.rumourRise : d.rumourDrop;
+  drugMarketScript->Of(d.id).price = Draw(game, r.lo, r.hi);
 }
 
 void DrugRumours::AdvanceRumour() {

@@ -2,10 +2,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "crime/Ranks.h"
 #include "engine/Game.h"
+#include "ui/Screens.h"
 
 namespace kolvrane {
 
@@ -71,11 +73,31 @@ class RankSystem : public engine::Component {
   AchievementsAndLeaderboards* achievementsScript = nullptr;
   DrivingLicence* drivingLicenceScript = nullptr;
 
+  // What an unlocked gate opens.
+  enum class GateKind { Screen, Lab, SafeHouse, Car, Crime };
+  struct Gate {
+    std::string operation;
+    Rank rank;
+    std::string word;
+    std::string iosWord;  // empty: the same on iOS
+    GateKind kind;
+    ScreenId screen;
+    int item;  // the lab's DrugLabType or the safe house's SafeHouseType
+  };
+
  private:
   static std::size_t Index(Rank rank) { return static_cast<std::size_t>(rank); }
   void StepToNobody();
   void StepTo(std::size_t rank);
   void ShowProgress(std::size_t rank);
+
+  // The gated entries: the rank each needs and what an unlocked gate opens.
+  struct Lock {
+    std::string name;
+    Rank rank;
+  };
+  std::vector<Gate> gates_;
+  std::vector<Lock> locks_;
 
   // hasUnlockedStreetRat ... hasUnlockedKingpin; Nobody's entry is never read.
   std::array<bool, kRankCount> hasUnlocked_{};

@@ -10,7 +10,6 @@ enum class WeaponType : std::int32_t;
 enum class CarType : std::int32_t;
 enum class JewleryType : std::int32_t;
 enum class SafeHouseType : std::int32_t;
-enum class DrugLabType : std::int32_t { WeedLab, EcstasyLab, IceLab, CocaineLab };
 
 // A store's last purchase, replayed on its cash display when the bought pop-up closes.
 // Money is 64-bit so a rich player's roll lands on the exact amounts.
@@ -24,7 +23,6 @@ struct PurchaseInfo {
 
 using AircraftPurchaseInfo = PurchaseInfo<AircraftType>;
 using BusinessPurchaseInfo = PurchaseInfo<BusinessType>;
-using DrugLabPurchaseInfo = PurchaseInfo<DrugLabType>;
 using WeaponPurchaseInfo = PurchaseInfo<WeaponType>;
 using CarPurchaseInfo = PurchaseInfo<CarType>;
 using JewleryPurchaseInfo = PurchaseInfo<JewleryType>;

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/Catalogue.h"
+
 namespace kolvrane {
 
 // Every screen of the game, in the switcher's order.
@@ -244,6 +246,7 @@ inline constexpr std::array<ScreenRow, kScreenCount> kScreens{{
     {ScreenId::ChanceEncounterScreen, "OpenChacneEncounterScreen", "CloseChanceEncounterScreenScreen", "RemoveAfterSecondsChanceEncounterScreen", "ChanceEncounterScreenActivateDeactivate", "chanceEncounterScreen", "chanceEncounterScreenIsActive", ScreenExit::Right},
     {ScreenId::LawyersPopUpScreen, "OpenLawyersPopUpScreen", "CloseLawyersPopUpScreen", "RemoveAfterSecondsLawyersPopUpScreen", "LawyersPopUpScreenActivateDeactivate", "lawyersPopUpScreen", "lawyersPopUpScreenIsActive", ScreenExit::Right},
 }};
+static_assert(engine::RowsInOrder(kScreens));
 
 inline const ScreenRow& ScreenInfo(ScreenId id) { return kScreens[static_cast<std::size_t>(id)]; }
 

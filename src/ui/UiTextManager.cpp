@@ -10,6 +10,7 @@
 
 #include "core/Airport.h"
 #include "core/DrugMarket.h"
+#include "core/Labs.h"
 #include "core/Finances.h"
 #include "core/GameManager.h"
 #include "core/Inventory.h"
@@ -40,50 +41,13 @@ DrugFigures FiguresOf(const DrugMarket& market, std::size_t drug) {
 
 // ---- The widget tables. ----
 
-struct DrugRow {
-  const char* stem;  // as the widget names spell it
-  const char* name;
-  const char* iosName;
-};
-
-constexpr std::array<DrugRow, kDrugTextCount> kDrugRows{{
-    {"Crack", "Crack", "Amnesia"},
-    {"Cocaine", "Cocaine", "Banana OG"},
-    {"Ecstasy", "Ecstasy", "Blue Dream"},
-    {"Hashish", "Hashish", "Blueberry"},
-    {"Heroin", "Heroin", "Durban Poison"},
-    {"Ice", "Ice", "G13"},
-    {"Ketamine", "Ketamine", "Grapefruit"},
-    {"Lean", "Lean", "Jack Herer"},
-    {"Lsd", "Lsd", "Master Kush"},
-    {"Mushrooms", "Mushrooms", "Kali Mist"},
-    {"Morphine", "Morphine", "OG Kush"},
-    {"Speed", "Speed", "Cheese"},
-    {"Weed", "Weed", "Afghan Kush"},
-    {"Xanax", "Xanax", "Diesel"},
-}};
 constexpr std::size_t kCrack = static_cast<std::size_t>(Drug::Crack);
 constexpr std::size_t kWeed = static_cast<std::size_t>(Drug::Weed);
-static_assert(kDrugTextCount == kDrugCount);
-
-struct LabRow {
-  const char* stem;
-  const char* screenName;
-  const char* iosScreenName;
-  const char* collectName;
-  const char* iosCollectName;
-  const char* listName;  // the lab and owned-lab lists differ from the screens in the iOS wording
-  const char* iosListName;
-};
-
-// In DrugLabType order.
-constexpr std::array<LabRow, kLabCount> kLabRows{{
-    {"Weed", "Weed Lab", "Afghan Kush Lab", "Weed", "Afgan Kush", "Weed Lab", "Afgan Kush Lab"},
-    {"Ecstasy", "Ecstasy Lab", "Blue Dream Lab", "Ecstasy", "Blue Dream", "Ecstasy Lab", "Blue Dream Lab"},
-    {"Ice", "Ice Lab", "G13 Lab", "Ice", "G13", "Ice Lab", "G13 Lab"},
-    {"Cocaine", "Cocaine Lab", "Banana OG Lab", "Cocaine", "Banana OG", "Cocaine Lab", "Banana OG Lab"},
-}};
 constexpr std::size_t kWeedLab = static_cast<std::size_t>(DrugLabType::WeedLab);
+
+const char* DrugName(std::size_t drug, bool ios) {
+  return engine::Wording(ios, kDrugs[drug].name, kDrugs[drug].iosName);
+}
 
 struct AmmoRow {
   const char* name;
@@ -226,8 +190,8 @@ void UiTextManager::Wire() {
   for (const auto& row : kCashDisplays) this->*row.field = &scene.RequireText(row.name, kWho);
   for (const auto& row : kOtherTexts) this->*row.field = &scene.RequireText(row.name, kWho);
 
-  for (std::size_t i = 0; i < kDrugTextCount; ++i) {
-    const std::string s = kDrugRows[i].stem;
+  for (std::size_t i = 0; i < kDrugCount; ++i) {
+    const std::string s = kDrugs[i].stem;
     DrugWidgets& w = drugs[i];
     w.buyMainMarketIcon = &scene.RequireImage("buy" + s + "MainMarketIcon", kWho).gameObject();
     w.buyWeedMainMarketIcon = &scene.RequireImage("buyWeed" + s + "MainMarketIcon", kWho).gameObject();
@@ -243,10 +207,9 @@ void UiTextManager::Wire() {
     w.buyIcon = &scene.RequireImage("buy" + s + "Icon", kWho).gameObject();
     w.sellIcon = &scene.RequireImage("sell" + s + "Icon", kWho).gameObject();
   }
-  for (std::size_t i = 0; i < kLabCount; ++i) {
-    const std::string s = kLabRows[i].stem;
-    std::string lower = s;
-    lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+  for (std::size_t i = 0; i < kDrugLabCount; ++i) {
+    const std::string s = LabStem(kDrugLabRows[i]);
+    const std::string lower = engine::LowerFirst(s);
     labs[i].labNameDisplay = &scene.RequireText(lower + "LabNameDisplay", kWho);
     labs[i].myLabsDisplay = &scene.RequireText("myLabs" + s + "Display", kWho);
     labs[i].collectIcon = &scene.RequireImage("collectLab" + s + "Icon", kWho).gameObject();
@@ -254,9 +217,9 @@ void UiTextManager::Wire() {
   for (std::size_t i = 0; i < kScrollListCount; ++i) listContents[i] = &scene.RequireRect(kScrollLists[i], kWho);
 
   game.actions.Register("UiTextManager.ListContentScrollReset", [this] { ListContentScrollReset(); });
-  for (std::size_t i = 0; i < kLabCount; ++i) {
+  for (std::size_t i = 0; i < kDrugLabCount; ++i) {
     const auto lab = static_cast<DrugLabType>(i);
-    game.actions.Register(std::string("UiTextManager.CloseBuy") + kLabRows[i].stem + "LabScreenTextClear",
+    game.actions.Register("UiTextManager.CloseBuy" + LabStem(kDrugLabRows[i]) + "LabScreenTextClear",
                           [this, lab] { CloseBuyLabScreenTextClear(lab); });
   }
 }
@@ -266,9 +229,9 @@ bool UiTextManager::Ios() const { return gameManagerScript->isAppleIos; }
 void UiTextManager::Start() {
   const bool ios = Ios();
   mainMenuBottomBarGameNameTextDisplay->SetText(ios ? "Kolvrane 1.15" : "Kolvrane 1.37");
-  for (std::size_t i = 0; i < kDrugTextCount; ++i) {
+  for (std::size_t i = 0; i < kDrugCount; ++i) {
     DrugWidgets& w = drugs[i];
-    const char* name = ios ? kDrugRows[i].iosName : kDrugRows[i].name;
+    const char* name = DrugName(i, ios);
     w.buyDrugNameDisplay->SetText(name);
     w.sellDrugNameDisplay->SetText(name);
     w.buyMainMarketIcon->SetActive(!ios);
@@ -276,10 +239,10 @@ void UiTextManager::Start() {
     w.buyWeedMainMarketIcon->SetActive(ios);
     w.sellWeedMainMarketIcon->SetActive(ios);
   }
-  for (std::size_t i = 0; i < kLabCount; ++i) {
-    const char* name = ios ? kLabRows[i].iosListName : kLabRows[i].listName;
+  for (std::size_t i = 0; i < kDrugLabCount; ++i) {
+    const std::string name = LabName(kDrugLabRows[i], ios);
     labs[i].labNameDisplay->SetText(name);
-    labs[i].myLabsDisplay->SetText(std::string("My ") + name);
+    labs[i].myLabsDisplay->SetText("My " + name);
   }
 }
 
@@ -312,7 +275,7 @@ void UiTextManager::UpdateUI() {
 }
 
 void UiTextManager::MarketplacePriceAndQtyTextChecker() {
-  for (std::size_t i = 0; i < kDrugTextCount; ++i) {
+  for (std::size_t i = 0; i < kDrugCount; ++i) {
     const DrugFigures f = FiguresOf(*drugMarketScript, i);
     DrugWidgets& w = drugs[i];
     w.buyPriceDisplay->SetText(engine::FormatMoney(f.price));
@@ -334,15 +297,15 @@ void UiTextManager::ListContentScrollReset() {
 // The dialog can also be closed by its plain close, which clears nothing: hiding the other drugs'
 // icons here keeps one from lingering into the next drug's dialog.
 void UiTextManager::ShowOnly(engine::GameObject* DrugWidgets::*icon, std::size_t shown) {
-  for (std::size_t i = 0; i < kDrugTextCount; ++i) (drugs[i].*icon)->SetActive(i == shown);
+  for (std::size_t i = 0; i < kDrugCount; ++i) (drugs[i].*icon)->SetActive(i == shown);
 }
 
 void UiTextManager::OpenBuyDrugScreenTextSet(std::size_t drug) {
-  if (drug >= kDrugTextCount) return;
+  if (drug >= kDrugCount) return;
   const bool ios = Ios();
   const DrugFigures f = FiguresOf(*drugMarketScript, drug);
   ShowOnly(&DrugWidgets::buyIcon, ios ? kWeed : drug);
-  buyDrugNameDisplay->SetText(ios ? kDrugRows[drug].iosName : kDrugRows[drug].name);
+  buyDrugNameDisplay->SetText(DrugName(drug, ios));
   buyDrugPriceDisplay->SetText("Price Per Unit: " + engine::FormatMoney(f.price));
   inventorySpaceBuyDrugScreenDisplay->SetText(InventorySpaceLine());
   cashBuyMarketplaceDisplay->SetText(engine::FormatMoney(financesScript->cash));
@@ -352,7 +315,7 @@ void UiTextManager::OpenBuyDrugScreenTextSet(std::size_t drug) {
 }
 
 void UiTextManager::CloseBuyDrugScreenTextClear(std::size_t drug) {
-  if (drug >= kDrugTextCount) return;
+  if (drug >= kDrugCount) return;
   drugs[Ios() ? kWeed : drug].buyIcon->SetActive(false);
   buyDrugNameDisplay->SetText("");
   buyDrugPriceDisplay->SetText("$");
@@ -363,11 +326,11 @@ void UiTextManager::CloseBuyDrugScreenTextClear(std::size_t drug) {
 }
 
 void UiTextManager::OpenSellDrugScreenTextSet(std::size_t drug) {
-  if (drug >= kDrugTextCount) return;
+  if (drug >= kDrugCount) return;
   const bool ios = Ios();
   const DrugFigures f = FiguresOf(*drugMarketScript, drug);
   ShowOnly(&DrugWidgets::sellIcon, ios ? kWeed : drug);
-  sellDrugNameDisplay->SetText(ios ? kDrugRows[drug].iosName : kDrugRows[drug].name);
+  sellDrugNameDisplay->SetText(DrugName(drug, ios));
   sellDrugPriceDisplay->SetText("Price Per Unit: " + engine::FormatMoney(f.price));
   inventorySpaceSellDrugScreenDisplay->SetText(InventorySpaceLine());
   const std::string cash = engine::FormatMoney(financesScript->cash);
@@ -377,7 +340,7 @@ void UiTextManager::OpenSellDrugScreenTextSet(std::size_t drug) {
 }
 
 void UiTextManager::CloseSellDrugScreenTextClear(std::size_t drug) {
-  if (drug >= kDrugTextCount) return;
+  if (drug >= kDrugCount) return;
   drugs[Ios() ? kWeed : drug].sellIcon->SetActive(false);
   sellDrugNameDisplay->SetText("");
   sellDrugPriceDisplay->SetText("");
@@ -414,31 +377,31 @@ void UiTextManager::CloseBuyAmmoScreenTextClear(AmmoKind kind) {
 
 void UiTextManager::OpenBuyLabScreenTextSet(DrugLabType lab) {
   const auto i = static_cast<std::size_t>(lab);
-  if (i >= kLabCount) return;
-  buyLabNameDisplay->SetText(Ios() ? kLabRows[i].iosScreenName : kLabRows[i].screenName);
+  if (i >= kDrugLabCount) return;
+  buyLabNameDisplay->SetText(LabScreenName(kDrugLabRows[i], Ios()));
 }
 
 void UiTextManager::CloseBuyLabScreenTextClear(DrugLabType) { buyLabNameDisplay->SetText(""); }
 
 void UiTextManager::OpenSellLabScreenTextSet(DrugLabType lab) {
   const auto i = static_cast<std::size_t>(lab);
-  if (i >= kLabCount) return;
-  sellLabNameDisplay->SetText(Ios() ? kLabRows[i].iosScreenName : kLabRows[i].screenName);
+  if (i >= kDrugLabCount) return;
+  sellLabNameDisplay->SetText(LabScreenName(kDrugLabRows[i], Ios()));
 }
 
 void UiTextManager::CloseSellLabScreenTextClear(DrugLabType) { sellLabNameDisplay->SetText(""); }
 
 void UiTextManager::OpenCollectScreenTextSet(DrugLabType lab) {
   const auto i = static_cast<std::size_t>(lab);
-  if (i >= kLabCount) return;
+  if (i >= kDrugLabCount) return;
   const bool ios = Ios();
   labs[ios ? kWeedLab : i].collectIcon->SetActive(true);
-  collectLabNameDisplay->SetText(ios ? kLabRows[i].iosCollectName : kLabRows[i].collectName);
+  collectLabNameDisplay->SetText(LabCollectName(kDrugLabRows[i], ios));
 }
 
 void UiTextManager::CloseCollectScreenTextClear(DrugLabType lab) {
   const auto i = static_cast<std::size_t>(lab);
-  if (i >= kLabCount) return;
+  if (i >= kDrugLabCount) return;
   collectLabNameDisplay->SetText("");
   labs[Ios() ? kWeedLab : i].collectIcon->SetActive(false);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "core/Drugs.h"
+#include "core/Labs.h"
 #include "engine/Game.h"
 #include "stores/GunStore.h"
 #include "stores/PurchaseInfo.h"
@@ -17,10 +19,6 @@ class Inventory;
 class DrugMarket;
 class Airport;
 
-// The marketplace's drugs, in its order: Crack, Cocaine, Ecstasy, Hashish, Heroin, Ice, Ketamine,
-// Lean, Lsd, Mushrooms, Morphine, Speed, Weed, Xanax.
-inline constexpr std::size_t kDrugTextCount = 14;
-inline constexpr std::size_t kLabCount = 4;
 inline constexpr std::size_t kScrollListCount = 31;
 
 // The money, inventory and marketplace texts, refreshed every frame, and the animated cash counter.
@@ -40,7 +38,7 @@ class UiTextManager : public engine::Component {
   void MarketplacePriceAndQtyTextChecker();
   void ListContentScrollReset();
 
-  // The shared drug detail screens; `drug` in the marketplace's order (0 Crack ... 13 Xanax).
+  // The shared drug detail screens; `drug` is the row of the drug catalogue.
   void OpenBuyDrugScreenTextSet(std::size_t drug);
   void CloseBuyDrugScreenTextClear(std::size_t drug);
   void OpenSellDrugScreenTextSet(std::size_t drug);
@@ -138,7 +136,7 @@ class UiTextManager : public engine::Component {
     engine::GameObject* buyIcon = nullptr;
     engine::GameObject* sellIcon = nullptr;
   };
-  std::array<DrugWidgets, kDrugTextCount> drugs{};
+  std::array<DrugWidgets, kDrugCount> drugs{};
 
   engine::Text* buyDrugNameDisplay = nullptr;
   engine::Text* buyDrugPriceDisplay = nullptr;
@@ -157,7 +155,7 @@ class UiTextManager : public engine::Component {
     engine::Text* myLabsDisplay = nullptr;   // the owned-lab list
     engine::GameObject* collectIcon = nullptr;
   };
-  std::array<LabWidgets, kLabCount> labs{};
+  std::array<LabWidgets, kDrugLabCount> labs{};
   engine::Text* buyLabNameDisplay = nullptr;
   engine::Text* sellLabNameDisplay = nullptr;
   engine::Text* collectLabNameDisplay = nullptr;

@@ -15,8 +15,8 @@ using kolvrane::DrugLabType;
 using kolvrane::kDrugLabRows;
 
 inline const kolvrane::DrugLabRow& Row(DrugLabType lab) { return kDrugLabRows[kolvrane::LabIndex(lab)]; }
-inline std::string Stem(DrugLabType lab) { return Row(lab).stem; }
-inline std::string Lower(DrugLabType lab) { return Row(lab).lower; }
+inline std::string Stem(DrugLabType lab) { return kolvrane::LabStem(Row(lab)); }
+inline std::string Lower(DrugLabType lab) { return engine::LowerFirst(Stem(lab)); }
 
 inline testing_support::HarnessOptions Options(bool ios) {
   testing_support::HarnessOptions o;

@@ -148,7 +148,7 @@ TEST_F(Upgrades, TheFifthUpgradeStoresTheLabsTopLevel) {
     upgrades.Of(c.lab).upgradeInt = 4;
     OpenOwned(c.lab);
     h.Press("upgrade" + Stem(c.lab) + "LabButton");
-    EXPECT_EQ(h.Text("upgradeDrugLabNameDisplay"), std::string(Row(c.lab).name) + " Upgrade");
+    EXPECT_EQ(h.Text("upgradeDrugLabNameDisplay"), kolvrane::LabName(Row(c.lab), false) + " Upgrade");
     EXPECT_EQ(h.Text("drugLabUpgradeCostDisplay"), "Upgrade Cost: " + engine::FormatMoney(Row(c.lab).upgradePrice));
     EXPECT_EQ(h.Text("drugLabUpgradeLabProducedUnits"), "Increased Produced Yearly: +25");
     EXPECT_EQ(h.Text("drugLabIncreaseStorageDisplay"), "Increased Storage: +50");
