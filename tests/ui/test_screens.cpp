@@ -262,26 +262,49 @@ TEST_F(Screens, ClosingTheCompanyUpgradeScreenHidesEveryCompletionIcon) {
   EXPECT_FALSE(Shown(ScreenId::CompanyUpgradeScreen));
 }
 
-TEST_F(Screens, NewGameClosesItsTwentyFourScreensAndUnfreezesTheMoney) {
-  for (const auto& row : kScreens) Open(row.id);
-  h.Step(20);
-  h.Get<kolvrane::UiTextManager>().allowCashUpdateUI = false;
-  h.Get<UiAnimationManager>().ScreenCloseNewGame();
-  EXPECT_TRUE(h.Get<kolvrane::UiTextManager>().allowCashUpdateUI);
+// The menus and stores a player can leave open, each reached through its menu buttons.
+TEST_F(Screens, ANewGameLeavesNoneOfTheLastGamesMenusAndStoresOpen) {
+  struct Path {
+    std::vector<const char*> buttons;
+    std::vector<ScreenId> shown;
+  };
+  const std::vector<Path> paths{
+      {{"OpenShoppingMenuButton", "OpenGunStoreButton", "OpenMeleeWeaponsButton"},
+       {ScreenId::ShoppingMenuScreen, ScreenId::GunStoreScreen, ScreenId::MeleeWeaponsScreen}},
+      {{"OpenMyGunsButton"}, {ScreenId::MyGunsScreen}},
+      {{"OpenMicksMotorsButton", "OpenMyCarsButton"}, {ScreenId::MicksMotorsScreen, ScreenId::MyCarsScreen}},
+      {{"OpenAircraftButton", "OpenMyAircraftButton"}, {ScreenId::AircraftScreen, ScreenId::MyAircraftScreen}},
+      {{"OpenResidentialMenuButton", "OpenMyResidentialMenuButton"},
+       {ScreenId::ResidentialMenuScreen, ScreenId::MyResidentialMenuScreen}},
+      {{"OpenBusinessMenuButton", "OpenMyBusinessMenuButton"},
+       {ScreenId::BusinessMenuScreen, ScreenId::MyBusinessMenuScreen}},
+      {{"OpenLabMenuButton", "OpenMyLabMenuButton"}, {ScreenId::LabMenuScreen, ScreenId::MyLabMenuScreen}},
+      {{"OpenAirportButton"}, {ScreenId::AirportScreen}},
+      {{"OpenCrimeButton", "OpenDoCrimeButton"}, {ScreenId::CrimeScreen, ScreenId::DoCrimeScreen}},
+  };
+  h.Press("CloseTitleButton");
+  h.Press("CloseCreatePlayerButton");
   h.Step(kRemovalFrames);
-  const std::vector<ScreenId> closed{
-      ScreenId::ShoppingMenuScreen,   ScreenId::BusinessMenuScreen,       ScreenId::MyBusinessMenuScreen,
-      ScreenId::ResidentialMenuScreen, ScreenId::MyResidentialMenuScreen, ScreenId::GunStoreScreen,
-      ScreenId::MyGunsScreen,         ScreenId::MeleeWeaponsScreen,       ScreenId::HandgunWeaponsScreen,
-      ScreenId::ShotgunWeaponsScreen, ScreenId::SubmachinegunWeaponsScreen, ScreenId::SniperRifleWeaponsScreen,
-      ScreenId::MicksMotorsScreen,    ScreenId::MyCarsScreen,             ScreenId::AircraftScreen,
-      ScreenId::MyAircraftScreen,     ScreenId::JewleryMenuScreen,        ScreenId::MyJewleryMenuScreen,
-      ScreenId::MoreMenuScreen,       ScreenId::AirportScreen,            ScreenId::CrimeScreen,
-      ScreenId::DoCrimeScreen,        ScreenId::LabMenuScreen,            ScreenId::MyLabMenuScreen};
-  for (const auto& row : kScreens) {
-    const bool isClosed = std::find(closed.begin(), closed.end(), row.id) != closed.end();
-    EXPECT_EQ(Shown(row.id), !isClosed) << row.container;
-  }
+  for (const Path& path : paths)
+    for (const char* button : path.buttons) h.Press(button);
+  h.Step(kSlideFrames);
+  for (const Path& path : paths)
+    for (ScreenId id : path.shown) ASSERT_TRUE(Shown(id)) << ScreenInfo(id).container;
+
+  // A purchase pop-up left open would keep the money texts frozen into the new game.
+  h.Get<kolvrane::UiTextManager>().allowCashUpdateUI = false;
+  h.Press("OpenMoreMenuButton");
+  h.Press("OpenSettingsButton");
+  h.Press("OpenConfirmNewGameButton");
+  h.Press("ConfirmNewGameButton");
+  h.Step(kRemovalFrames + kSlideFrames);
+
+  EXPECT_TRUE(h.Get<kolvrane::UiTextManager>().allowCashUpdateUI);
+  EXPECT_TRUE(Shown(ScreenId::CreatePlayerScreen));
+  for (ScreenId id : {ScreenId::MoreMenuScreen, ScreenId::SettingsScreen, ScreenId::ConfirmNewGameScreen})
+    EXPECT_FALSE(Shown(id)) << ScreenInfo(id).container;
+  for (const Path& path : paths)
+    for (ScreenId id : path.shown) EXPECT_FALSE(Shown(id)) << ScreenInfo(id).container;
 }
 
 // ---- Purchase pop-ups ----
