@@ -3,12 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "business/Businesses.h"
 #include "engine/Game.h"
 #include "stores/PurchaseInfo.h"
 
 namespace kolvrane {
-
-inline constexpr std::size_t kBusinessCount = 42;
 
 // The businesses: a stub that grows with its own feature. It already holds what the save keeps.
 class Companies : public engine::Component {
@@ -23,27 +22,21 @@ class Companies : public engine::Component {
   // No business can be bought yet, so nothing earns.
   virtual void MonthlyIncome() {}
 
-  // One business, rows in business-type order (NightClub ... FightClub). The names carry the
-  // business's stem: ownedNightClub, saveNightclub, nightclubMonthlyEarnings.
+  // One business, rows in business-type order (kBusinesses). The game names these fields after
+  // the business (ownedNightClub, saveNightclub, nightclubMonthlyEarnings: BusinessSpellings).
   struct Business {
     bool owned = false;
-    std::int32_t save = 0;               // 1 once bought; "PlayerOwned" + business
-    std::int64_t monthlyEarnings = 0;    // "Player" + business + "MonthlyEarnings"
+    std::int32_t save = 0;               // 1 once bought; stored as StoredKeysOf(row).owned
+    std::int64_t monthlyEarnings = 0;    // StoredKeysOf(row).monthlyEarnings
   };
   std::array<Business, kBusinessCount> businesses = NewGameBusinesses();
 
   BusinessPurchaseInfo LastPurchaseInfo{};
 
-  // What a business earns before its buy screen first shows its base earnings.
-  static constexpr std::array<std::int64_t, kBusinessCount> kNewGameMonthlyEarnings{
-      500,  700,  200,  300,   180,  1500, 120,   2000, 100,  50,    1800, 40,   60,   120,
-      260,  800,  6000, 280,   180,  50,   1600,  1000, 100,  120,   130,  2400, 1200, 240,
-      120,  260,  240,  120,   420,  4000, 10000, 6000, 11000, 4000, 900,  13000, 5000, 700};
-
  private:
   static constexpr std::array<Business, kBusinessCount> NewGameBusinesses() {
     std::array<Business, kBusinessCount> b{};
-    for (std::size_t i = 0; i < kBusinessCount; ++i) b[i].monthlyEarnings = kNewGameMonthlyEarnings[i];
+    for (std::size_t i = 0; i < kBusinessCount; ++i) b[i].monthlyEarnings = kBusinesses[i].newGameMonthlyEarnings;
     return b;
   }
 };

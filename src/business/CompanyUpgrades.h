@@ -15,12 +15,13 @@ class CompanyUpgrades : public engine::Component {
   // The monthly countdown of running upgrades; none can be started yet.
   virtual void UpgradeTime() {}
 
-  // One business's upgrade state, rows in business-type order: upgradeNightClubInt,
-  // nightClubUpgradeTime, nightClubUpgradeCost, isNightClubUpgrading.
+  // One business's upgrade state, rows in business-type order (kBusinesses). The game names these
+  // fields after the business (upgradeNightClubInt, nightClubUpgradeTime, nightClubUpgradeCost,
+  // isNightClubUpgrading: BusinessSpellings).
   struct Upgrade {
-    int upgradeInt = 0;             // "PlayerUpgrade" + business + "Int"
-    int upgradeTime = 0;            // "Player" + business + "UpgradeTime"
-    std::int64_t upgradeCost = 0;   // "Player" + business + "UpgradeCost"
+    int upgradeInt = 0;             // StoredKeysOf(row).upgradeInt
+    int upgradeTime = 0;            // StoredKeysOf(row).upgradeTime
+    std::int64_t upgradeCost = 0;   // StoredKeysOf(row).upgradeCost
     bool isUpgrading = false;       // not stored
   };
   std::array<Upgrade, kBusinessCount> upgrades{};
