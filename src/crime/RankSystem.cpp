@@ -7,6 +7,7 @@
 #include "core/Finances.h"
 #include "core/GameManager.h"
 #include "core/Siblings.h"
+#include "crime/CrimeJobs.h"
 #include "crime/GameOverManager.h"
 #include "services/AchievementsAndLeaderboards.h"
 #include "stores/DrivingLicence.h"
@@ -59,18 +60,6 @@ constexpr std::array<LockRow, 28> kScreenLocks{{
     {"jewelsJewelsLockIcon", Rank::Kingpin},      {"gangLockIcon", Rank::Boss},
 }};
 
-// The crime-job entries: "<stem>LockIcon" over a locked one, "<stem>RiskBox" once it is open.
-constexpr std::array<LockRow, 9> kCrimes{{
-    {"robLiquorStore", Rank::OnTheRise},
-    {"robHouse", Rank::OnTheRise},
-    {"stealCar", Rank::OnTheRise},
-    {"extortion", Rank::OnTheRise},
-    {"smuggling", Rank::OnTheRise},
-    {"kidknapping", Rank::Boss},
-    {"robBank", Rank::Boss},
-    {"blackMarketArmsDealing", Rank::Boss},
-    {"jewelryHeist", Rank::Boss},
-}};
 
 using GateKind = RankSystem::GateKind;
 using GateRow = RankSystem::Gate;
@@ -145,9 +134,13 @@ void RankSystem::Wire() {
                       ScreenId::BuyLabScreen, static_cast<int>(lab.id)});
   crimeLockIcons.clear();
   crimeRiskBoxes.clear();
-  for (const LockRow& row : kCrimes) {
-    crimeLockIcons.push_back(&scene.RequireObject(std::string(row.name) + "LockIcon", kWho));
-    crimeRiskBoxes.push_back(&scene.RequireObject(std::string(row.name) + "RiskBox", kWho));
+  crimeRanks_.clear();
+  for (const JobCategoryRow& c : kJobCategories) {
+    if (c.unlockRank == Rank::Nobody) continue;
+    const JobCategoryNames names = NamesOf(c);
+    crimeLockIcons.push_back(&scene.RequireObject(names.lockIcon, kWho));
+    crimeRiskBoxes.push_back(&scene.RequireObject(names.riskBox, kWho));
+    crimeRanks_.push_back(c.unlockRank);
   }
 
   const std::string prefix = std::string(kWho) + ".";
@@ -202,8 +195,8 @@ void RankSystem::StepTo(std::size_t rank) {
   ShowProgress(rank);
   for (std::size_t l = 0; l < locks_.size(); ++l)
     if (Index(locks_[l].rank) == rank) lockIcons[l]->SetActive(false);
-  for (std::size_t c = 0; c < kCrimes.size(); ++c) {
-    if (Index(kCrimes[c].rank) != rank) continue;
+  for (std::size_t c = 0; c < crimeRanks_.size(); ++c) {
+    if (Index(crimeRanks_[c]) != rank) continue;
     crimeLockIcons[c]->SetActive(false);
     crimeRiskBoxes[c]->SetActive(true);
   }

@@ -98,6 +98,7 @@ class RankSystem : public engine::Component {
   };
   std::vector<Gate> gates_;
   std::vector<Lock> locks_;
+  std::vector<Rank> crimeRanks_;  // the rank each crime entry's lock icon waits for
 
   // hasUnlockedStreetRat ... hasUnlockedKingpin; Nobody's entry is never read.
   std::array<bool, kRankCount> hasUnlocked_{};
