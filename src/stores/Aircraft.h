@@ -4,11 +4,10 @@
 #include <cstdint>
 
 #include "engine/Game.h"
+#include "stores/AircraftTypes.h"
 #include "stores/PurchaseInfo.h"
 
 namespace kolvrane {
-
-inline constexpr std::size_t kAircraftCount = 14;
 
 // Only the last purchase and what the save keeps for now; the dealer itself arrives with its own
 // feature. The player starts on foot.
@@ -20,8 +19,8 @@ class Aircraft : public engine::Component {
     LastPurchaseInfo = {type, cost, prePurchaseCash, postPurchaseCash};
   }
 
-  // One aircraft, rows in the stored order (AugustaWestland139 ... Learjet45): hasLearjet45,
-  // saveLearjet45 ("PlayerOwnedLearjet45"), saveAircraftLearjet45Selected
+  // One aircraft, rows in AircraftType order, which is also the stored order (kAircraftTypes):
+  // hasLearjet45, saveLearjet45 ("PlayerOwnedLearjet45"), saveAircraftLearjet45Selected
   // ("PlayerSelectedAircraftLearjet45"), learjet45Selected.
   struct Plane {
     bool has = false;

@@ -2,16 +2,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/Game.h"
 #include "stores/PurchaseInfo.h"
+#include "stores/WeaponTypes.h"
 
 namespace kolvrane {
 
-enum class AmmoKind : std::size_t { Handgun, Shotgun, AssaultRifle, Submachinegun, SniperRifle };
-inline constexpr std::size_t kAmmoKinds = 5;
-// The weapons that can be bought; the knuckle duster is held from the start and is not among them.
-inline constexpr std::size_t kBuyableWeaponCount = 29;
+inline constexpr std::size_t kAmmoKinds = kAmmoClasses.size();
 
 // The last weapon purchase and the ammunition figures the ammo screen shows; the store itself
 // arrives with its own feature.
@@ -34,8 +33,9 @@ class GunStore : public engine::Component {
   std::array<Ammo, kAmmoKinds> ammo{};
   Ammo& AmmoOf(AmmoKind kind) { return ammo[static_cast<std::size_t>(kind)]; }
 
-  // One buyable weapon, rows in the stored order (Knife ... Tac50): hasKnife and its stored twin
-  // saveKnife ("PlayerOwnedKnife").
+  // One buyable weapon (kBuyableWeaponCount: the knuckle duster is held from the start and is not
+  // among them), rows in WeaponType order, which is also the stored order: hasKnife and its stored
+  // twin saveKnife ("PlayerOwnedKnife").
   struct Weapon {
     bool has = false;
     std::int32_t save = 0;
@@ -47,8 +47,10 @@ class GunStore : public engine::Component {
 };
 
 // The ammo input fields in the scene, in AmmoKind order.
-inline constexpr std::array<const char*, kAmmoKinds> kAmmoInputFields{
-    "handgunAmmoInputField", "shotgunAmmoInputField", "assaultRifleAmmoInputField", "submachinegunAmmoInputField",
-    "sniperRifleAmmoInputField"};
+inline const std::array<std::string, kAmmoKinds> kAmmoInputFields = [] {
+  std::array<std::string, kAmmoKinds> fields;
+  for (std::size_t i = 0; i < kAmmoKinds; ++i) fields[i] = AmmoInputFieldOf(kAmmoClasses[i]);
+  return fields;
+}();
 
 }  // namespace kolvrane

@@ -4,11 +4,10 @@
 #include <cstdint>
 
 #include "engine/Game.h"
+#include "stores/Jewels.h"
 #include "stores/PurchaseInfo.h"
 
 namespace kolvrane {
-
-inline constexpr std::size_t kJewelCount = 19;
 
 // Only the last purchase and the owned flags for now; the store itself arrives with its own feature.
 class JewleryStore : public engine::Component {
@@ -19,8 +18,9 @@ class JewleryStore : public engine::Component {
     LastPurchaseInfo = {type, cost, prePurchaseCash, postPurchaseCash};
   }
 
-  // One piece, rows in the stored order (GoldWatch ... PearlNecklace): ownedGoldWatch and its
-  // stored twin saveGoldWatch ("PlayerOwnedGoldWatch"); the dollar necklace's flag is ownedollarNecklace.
+  // One piece, rows in JewleryType order, which is also the stored order (kJewels): ownedGoldWatch
+  // and its stored twin saveGoldWatch ("PlayerOwnedGoldWatch"); the dollar necklace's flag is
+  // ownedollarNecklace.
   struct Jewel {
     bool owned = false;
     std::int32_t save = 0;

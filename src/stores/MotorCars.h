@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "engine/Game.h"
+#include "stores/Cars.h"
 #include "stores/PurchaseInfo.h"
 
 namespace kolvrane {
 
-inline constexpr std::size_t kVehicleCount = 27;
+inline constexpr std::size_t kVehicleCount = kCars.size();
 
 // Only the last purchase and what the save keeps for now; the dealer itself arrives with its own
 // feature. The player starts on foot.
@@ -20,8 +21,9 @@ class MotorCars : public engine::Component {
     LastPurchaseInfo = {type, cost, prePurchaseCash, postPurchaseCash};
   }
 
-  // One vehicle, rows in the stored order (Scooter ... BuggatiVeyron): hasScooter, saveScooter
-  // ("PlayerOwnedScooter"), saveScooterSelected ("PlayerSelectedScooter"), isScooterSelected.
+  // One vehicle, rows in CarType order, which is also the stored order (kCars): hasScooter,
+  // saveScooter ("PlayerOwnedScooter"), saveScooterSelected ("PlayerSelectedScooter"),
+  // isScooterSelected.
   struct Vehicle {
     bool has = false;
     std::int32_t save = 0;

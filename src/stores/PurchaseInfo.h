@@ -1,15 +1,16 @@
 #pragma once
 #include <cstdint>
 
+#include "stores/AircraftTypes.h"
+#include "stores/Cars.h"
+#include "stores/Jewels.h"
+#include "stores/SafeHouses.h"
+#include "stores/WeaponTypes.h"
+
 namespace kolvrane {
 
-// Item lists of the stores, numbered from 0. Each store spells out its own list.
-enum class AircraftType : std::int32_t;
+// Item lists of the stores, numbered from 0. The stores' own are in their catalogues.
 enum class BusinessType : std::int32_t;
-enum class WeaponType : std::int32_t;
-enum class CarType : std::int32_t;
-enum class JewleryType : std::int32_t;
-enum class SafeHouseType : std::int32_t;
 
 // A store's last purchase, replayed on its cash display when the bought pop-up closes.
 // Money is 64-bit so a rich player's roll lands on the exact amounts.

@@ -5,10 +5,9 @@
 
 #include "engine/Game.h"
 #include "stores/PurchaseInfo.h"
+#include "stores/SafeHouses.h"
 
 namespace kolvrane {
-
-inline constexpr std::size_t kSafeHouseCount = 16;
 
 // Only the last purchase and the owned flags for now; the store itself arrives with its own feature.
 class Residential : public engine::Component {
@@ -22,9 +21,8 @@ class Residential : public engine::Component {
   // OpenBuyShackScreen and its counterparts: fills the safe-house buy screen the rank gate opened.
   virtual void OpenBuyScreen(SafeHouseType) {}
 
-  // One safe house, rows in SafeHouseType order (Hostel, Shack, Motel, Caravan, BoatHouse,
-  // StudioApartment, Bungalow, Cottage, House, Apartment, LuxuryApartment, Penthouse, Villa,
-  // Mansion, Town, Island): ownedShack and its stored twin saveShack ("PlayerOwnedShack").
+  // One safe house, rows in SafeHouseType order (kSafeHouses; the save walks them in
+  // kSafeHouseStoredOrder): ownedShack and its stored twin saveShack ("PlayerOwnedShack").
   struct House {
     bool owned = false;
     std::int32_t save = 0;
