@@ -1,5 +1,6 @@
 #include "crime/RankSystem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/DrugLabs.h"
@@ -11,6 +12,11 @@
 #include "crime/GameOverManager.h"
 #include "services/AchievementsAndLeaderboards.h"
 #include "stores/DrivingLicence.h"
+#include "stores/WeaponTypes.h"
+#include "stores/SafeHouses.h"
+#include "stores/Jewels.h"
+#include "stores/Cars.h"
+#include "stores/AircraftTypes.h"
 #include "stores/Residential.h"
 #include "ui/UiAnimationManager.h"
 
@@ -35,72 +41,52 @@ constexpr std::array<StepAchievement, kRankCount> kStepAchievements{{
 }};
 static_assert(engine::RowsInOrder(kStepAchievements));
 
-// Each lock icon and the rank that hides it.
-struct LockRow {
-  const char* name;
-  Rank rank;
-};
+// The one lock icon of an entry that is no store's: the gang menu.
+constexpr const char* kGangLockIcon = "gangLockIcon";
+constexpr Rank kGangRank = Rank::Boss;
 
-constexpr std::array<LockRow, 28> kScreenLocks{{
-    {"standardCarLockIcon", Rank::StreetRat},     {"midRangeCarsLockIcon", Rank::Dealer},
-    {"eliteCarsLockIcon", Rank::Kingpin},         {"helicoptersLockIcon", Rank::OnTheRise},
-    {"smallPlanesLockIcon", Rank::Boss},          {"jetPlanesLockIcon", Rank::Kingpin},
-    {"handgunsLockIcon", Rank::OnTheRise},        {"shotgunsLockIcon", Rank::Dealer},
-    {"smgLockIcon", Rank::Dealer},                {"assaultRifleLockIcon", Rank::Boss},
-    {"sniperRifleLockIcon", Rank::Kingpin},       
-             
-                 {"shackLockIcon", Rank::StreetRat},
-    {"motelLockIcon", Rank::OnTheRise},           {"caravanLockIcon", Rank::OnTheRise},
-    {"boatHouseLockIcon", Rank::Dealer},          {"studioApartmentLockIcon", Rank::Dealer},
-    {"apartmentLockIcon", Rank::Dealer},          {"bungalowLockIcon", Rank::Dealer},
-    {"cottageLockIcon", Rank::Boss},              {"houseLockIcon", Rank::Boss},
-    {"luxuryApartmentLockIcon", Rank::Boss},      {"penthouseLockIcon", Rank::Boss},
-    {"villaLockIcon", Rank::Kingpin},             {"townLockIcon", Rank::Kingpin},
-    {"mansionLockIcon", Rank::Kingpin},           {"islandLockIcon", Rank::Kingpin},
-    {"jewelsJewelsLockIcon", Rank::Kingpin},      {"gangLockIcon", Rank::Boss},
-}};
-
-
-using GateKind = RankSystem::GateKind;
-using GateRow = RankSystem::Gate;
-
-const std::array<GateRow, 29> kScreenGates{{
-    {"ShackRankCheck", Rank::StreetRat, "Shack", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 1},
-    {"MotelRankCheck", Rank::OnTheRise, "Motel", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 2},
-    {"CaravanRankCheck", Rank::OnTheRise, "Caravan", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 3},
-    {"BoatHouseRankCheck", Rank::Dealer, "Boathouse", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 4},
-    {"StudioApartmentRankCheck", Rank::Dealer, "Studio Apartment", "", GateKind::SafeHouse,
-     ScreenId::BuyResidentialScreen, 5},
-    {"ApartmentRankCheck", Rank::Dealer, "Apartment", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 9},
-    {"BungalowRankCheck", Rank::Dealer, "Bungalow", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 6},
-    {"CottageRankCheck", Rank::Boss, "Cottage", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 7},
-    {"HouseRankCheck", Rank::Boss, "House", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 8},
-    {"LuxuryApartmentRankCheck", Rank::Boss, "Luxury Apartment", "", GateKind::SafeHouse,
-     ScreenId::BuyResidentialScreen, 10},
-    {"PenthouseRankCheck", Rank::Boss, "Penthouse", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 11},
-    {"VillaRankCheck", Rank::Kingpin, "Villa", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 12},
-    {"TownRankCheck", Rank::Kingpin, "Town", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 14},
-    {"MansionRankCheck", Rank::Kingpin, "Mansion", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 13},
-    {"IslandRankCheck", Rank::Kingpin, "Island", "", GateKind::SafeHouse, ScreenId::BuyResidentialScreen, 15},
-    {"HandgunRankCheck", Rank::OnTheRise, "Handguns", "", GateKind::Screen, ScreenId::HandgunWeaponsScreen, 0},
-    {"ShotgunRankCheck", Rank::Dealer, "Shotguns", "", GateKind::Screen, ScreenId::ShotgunWeaponsScreen, 0},
-    {"SubmachinegunRankCheck", Rank::Dealer, "Submachineguns", "", GateKind::Screen,
-     ScreenId::SubmachinegunWeaponsScreen, 0},
-    {"MachinegunRankCheck", Rank::Boss, "Machineguns", "", GateKind::Screen, ScreenId::MachinegunWeaponsScreen, 0},
-    {"SniperRifleRankCheck", Rank::Kingpin, "Sniper Rifles", "", GateKind::Screen,
-     ScreenId::SniperRifleWeaponsScreen, 0},
-    {"StandardCarRankCheck", Rank::StreetRat, "Standard Cars", "", GateKind::Car, ScreenId::StandardCarMenuScreen, 0},
-    {"MidRangeCarRankCheck", Rank::Dealer, "Luxury Cars", "", GateKind::Car, ScreenId::MidRangeCarMenuScreen, 0},
-    {"EliteCarRankCheck", Rank::Kingpin, "Elite Cars", "", GateKind::Car, ScreenId::EliteCarMenuScreen, 0},
-    {"HelicoptersRankCheck", Rank::OnTheRise, "Helicopters", "", GateKind::Screen, ScreenId::HelicopterScreen, 0},
-    {"SmallPlaneRankCheck", Rank::Boss, "Small Planes", "", GateKind::Screen, ScreenId::SmallPlaneScreen, 0},
-    {"JetPlaneRankCheck", Rank::Kingpin, "Jet Plane", "", GateKind::Screen, ScreenId::JetPlaneScreen, 0},
-    {"JulesJewelsRankCheck", Rank::Kingpin, "Jules Jewels", "", GateKind::Screen, ScreenId::JewleryMenuScreen, 0},
-    {"OnTheRiseRankCheck", Rank::OnTheRise, "", "", GateKind::Crime, ScreenId::DoCrimeScreen, 0},
-    {"BossRankCheck", Rank::Boss, "", "", GateKind::Crime, ScreenId::DoCrimeScreen, 0},
-}};
+void AddGate(std::vector<RankSystem::Gate>& gates, const StoreGate& g, RankSystem::GateKind kind, ScreenId screen,
+             int item = 0) {
+  if (Gated(g)) gates.push_back({g.operation, g.rank, g.word, "", kind, screen, item});
+}
 
 }  // namespace
+
+std::vector<RankSystem::Gate> RankSystem::Gates() {
+  std::vector<Gate> gates;
+  for (const SafeHouseRow& h : kSafeHouses)
+    AddGate(gates, h.gate, GateKind::SafeHouse, ScreenId::BuyResidentialScreen, static_cast<int>(h.id));
+  for (const DrugLabRow& lab : kDrugLabRows)
+    gates.push_back({LabGateOperation(lab), lab.rank, LabName(lab, false), LabName(lab, true), GateKind::Lab,
+                     ScreenId::BuyLabScreen, static_cast<int>(lab.id)});
+  for (const WeaponClassRow& c : kWeaponClasses) AddGate(gates, c.gate, GateKind::Screen, c.screen);
+  for (const CarMenuRow& m : kCarMenus) AddGate(gates, m.gate, GateKind::Car, m.screen);
+  for (const AircraftCategoryRow& c : kAircraftCategories) AddGate(gates, c.gate, GateKind::Screen, c.screen);
+  AddGate(gates, kJewelleryGate, GateKind::Screen, kJewelleryScreen);
+  // One gate per rank that opens crime categories, shared by its entries.
+  for (const JobCategoryRow& c : kJobCategories) {
+    const std::string gate = NamesOf(c).gate;
+    if (gate.empty() || std::any_of(gates.begin(), gates.end(), [&](const Gate& g) { return g.operation == gate; }))
+      continue;
+    gates.push_back({gate, c.unlockRank, "", "", GateKind::Crime, ScreenId::DoCrimeScreen, 0});
+  }
+  return gates;
+}
+
+std::vector<RankSystem::Lock> RankSystem::Locks() {
+  std::vector<Lock> locks;
+  auto add = [&locks](const StoreGate& g) {
+    if (Gated(g)) locks.push_back({g.lockIcon, g.rank});
+  };
+  for (const CarMenuRow& m : kCarMenus) add(m.gate);
+  for (const AircraftCategoryRow& c : kAircraftCategories) add(c.gate);
+  for (const WeaponClassRow& c : kWeaponClasses) add(c.gate);
+  for (const DrugLabRow& lab : kDrugLabRows) locks.push_back({engine::LowerFirst(LabStem(lab)) + "LabLockIcon", lab.rank});
+  for (const SafeHouseRow& h : kSafeHouses) add(h.gate);
+  add(kJewelleryGate);
+  locks.push_back({kGangLockIcon, kGangRank});
+  return locks;
+}
 
 void RankSystem::Wire() {
   FindSibling(game, financesScript, "Finances", kWho);
@@ -123,15 +109,10 @@ void RankSystem::Wire() {
     fullStars[s] = &scene.RequireObject("fullStar" + std::to_string(s + 1), kWho);
   for (std::size_t b = 0; b < rankBars.size(); ++b)
     rankBars[b] = &scene.RequireObject("rank" + std::to_string(b + 1) + "Bar", kWho);
-  locks_.clear();
-  for (const LockRow& row : kScreenLocks) locks_.push_back({row.name, row.rank});
-  for (const DrugLabRow& lab : kDrugLabRows) locks_.push_back({engine::LowerFirst(LabStem(lab)) + "LabLockIcon", lab.rank});
+  locks_ = Locks();
   lockIcons.clear();
   for (const Lock& lock : locks_) lockIcons.push_back(&scene.RequireObject(lock.name, kWho));
-  gates_.assign(kScreenGates.begin(), kScreenGates.end());
-  for (const DrugLabRow& lab : kDrugLabRows)
-    gates_.push_back({LabGateOperation(lab), lab.rank, LabName(lab, false), LabName(lab, true), GateKind::Lab,
-                      ScreenId::BuyLabScreen, static_cast<int>(lab.id)});
+  gates_ = Gates();
   crimeLockIcons.clear();
   crimeRiskBoxes.clear();
   crimeRanks_.clear();
@@ -208,7 +189,7 @@ void RankSystem::StepTo(std::size_t rank) {
 
 void RankSystem::RankCheck(std::size_t gate) {
   if (gate >= gates_.size()) return;
-  const GateRow& g = gates_[gate];
+  const Gate& g = gates_[gate];
   if (!HasUnlocked(g.rank)) {
     const bool ios = gameManagerScript->isAppleIos;
     const std::string word = ios && !g.iosWord.empty() ? g.iosWord : g.word;

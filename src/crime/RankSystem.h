@@ -84,6 +84,13 @@ class RankSystem : public engine::Component {
     ScreenId screen;
     int item;  // the lab's DrugLabType or the safe house's SafeHouseType
   };
+  struct Lock {
+    std::string name;
+    Rank rank;
+  };
+  // Every rank gate and lock icon, from the families they guard.
+  static std::vector<Gate> Gates();
+  static std::vector<Lock> Locks();
 
  private:
   static std::size_t Index(Rank rank) { return static_cast<std::size_t>(rank); }
@@ -92,10 +99,6 @@ class RankSystem : public engine::Component {
   void ShowProgress(std::size_t rank);
 
   // The gated entries: the rank each needs and what an unlocked gate opens.
-  struct Lock {
-    std::string name;
-    Rank rank;
-  };
   std::vector<Gate> gates_;
   std::vector<Lock> locks_;
   std::vector<Rank> crimeRanks_;  // the rank each crime entry's lock icon waits for

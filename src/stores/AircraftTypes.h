@@ -6,6 +6,7 @@
 
 #include "engine/Catalogue.h"
 #include "stores/StoreGate.h"
+#include "ui/Screens.h"
 
 namespace kolvrane {
 
@@ -24,14 +25,16 @@ struct AircraftCategoryRow {
   AircraftCategory id;
   StoreGate gate;
   const char* achievement;
+  ScreenId screen;
 };
 
 inline constexpr std::array<AircraftCategoryRow, 3> kAircraftCategories{{
     {AircraftCategory::Helicopter, {Rank::OnTheRise, "HelicoptersRankCheck", "Helicopters", "helicoptersLockIcon"},
-     "Choppa"},
+     "Choppa", ScreenId::HelicopterScreen},
     {AircraftCategory::SmallPlane, {Rank::Boss, "SmallPlaneRankCheck", "Small Planes", "smallPlanesLockIcon"},
-     "ClearSkies"},
-    {AircraftCategory::JetPlane, {Rank::Kingpin, "JetPlaneRankCheck", "Jet Plane", "jetPlanesLockIcon"}, "GetSetJet"},
+     "ClearSkies", ScreenId::SmallPlaneScreen},
+    {AircraftCategory::JetPlane, {Rank::Kingpin, "JetPlaneRankCheck", "Jet Plane", "jetPlanesLockIcon"}, "GetSetJet",
+     ScreenId::JetPlaneScreen},
 }};
 static_assert(engine::RowsInOrder(kAircraftCategories));
 

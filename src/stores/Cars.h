@@ -6,6 +6,7 @@
 
 #include "engine/Catalogue.h"
 #include "stores/StoreGate.h"
+#include "ui/Screens.h"
 
 namespace kolvrane {
 
@@ -23,13 +24,14 @@ enum class CarMenu : std::int32_t { AlternativeTransport, Standard, MidRange, El
 struct CarMenuRow {
   CarMenu id;
   StoreGate gate;  // the alternative-transport menu has none
+  ScreenId screen;
 };
 
 inline constexpr std::array<CarMenuRow, 4> kCarMenus{{
-    {CarMenu::AlternativeTransport, {}},
-    {CarMenu::Standard, {Rank::StreetRat, "StandardCarRankCheck", "Standard Cars", "standardCarLockIcon"}},
-    {CarMenu::MidRange, {Rank::Dealer, "MidRangeCarRankCheck", "Luxury Cars", "midRangeCarsLockIcon"}},
-    {CarMenu::Elite, {Rank::Kingpin, "EliteCarRankCheck", "Elite Cars", "eliteCarsLockIcon"}},
+    {CarMenu::AlternativeTransport, {}, ScreenId::AlternativeTransportMenuScreen},
+    {CarMenu::Standard, {Rank::StreetRat, "StandardCarRankCheck", "Standard Cars", "standardCarLockIcon"}, ScreenId::StandardCarMenuScreen},
+    {CarMenu::MidRange, {Rank::Dealer, "MidRangeCarRankCheck", "Luxury Cars", "midRangeCarsLockIcon"}, ScreenId::MidRangeCarMenuScreen},
+    {CarMenu::Elite, {Rank::Kingpin, "EliteCarRankCheck", "Elite Cars", "eliteCarsLockIcon"}, ScreenId::EliteCarMenuScreen},
 }};
 static_assert(engine::RowsInOrder(kCarMenus));
 

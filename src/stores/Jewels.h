@@ -6,6 +6,7 @@
 
 #include "engine/Catalogue.h"
 #include "stores/StoreGate.h"
+#include "ui/Screens.h"
 
 namespace kolvrane {
 
@@ -19,6 +20,7 @@ enum class JewleryType : std::int32_t {
 enum class JewelKind : std::int32_t { Watch, Ring, Necklace };
 
 // The store list opens only at Kingpin.
+inline constexpr ScreenId kJewelleryScreen = ScreenId::JewleryMenuScreen;
 inline constexpr StoreGate kJewelleryGate{Rank::Kingpin, "JulesJewelsRankCheck", "Jules Jewels",
                                           "jewelsJewelsLockIcon"};
 

@@ -7,6 +7,7 @@
 
 #include "engine/Catalogue.h"
 #include "stores/StoreGate.h"
+#include "ui/Screens.h"
 
 namespace kolvrane {
 
@@ -97,20 +98,21 @@ struct WeaponClassRow {
   std::optional<AmmoKind> ammo;  // none for melee weapons
   StoreGate gate;                // none for melee weapons
   const char* achievement;
+  ScreenId screen;               // the class's list
 };
 
 inline constexpr std::array<WeaponClassRow, 6> kWeaponClasses{{
-    {WeaponClass::Melee, "usingMelee", std::nullopt, {}, "LetsFight"},
+    {WeaponClass::Melee, "usingMelee", std::nullopt, {}, "LetsFight", ScreenId::MeleeWeaponsScreen},
     {WeaponClass::Handgun, "usingHandgun", AmmoKind::Handgun,
-     {Rank::OnTheRise, "HandgunRankCheck", "Handguns", "handgunsLockIcon"}, "StrapUp"},
+     {Rank::OnTheRise, "HandgunRankCheck", "Handguns", "handgunsLockIcon"}, "StrapUp", ScreenId::HandgunWeaponsScreen},
     {WeaponClass::Shotgun, "usingShotgun", AmmoKind::Shotgun,
-     {Rank::Dealer, "ShotgunRankCheck", "Shotguns", "shotgunsLockIcon"}, "TheHunt"},
+     {Rank::Dealer, "ShotgunRankCheck", "Shotguns", "shotgunsLockIcon"}, "TheHunt", ScreenId::ShotgunWeaponsScreen},
     {WeaponClass::AssaultRifle, "usingMachinegun", AmmoKind::AssaultRifle,
-     {Rank::Boss, "MachinegunRankCheck", "Machineguns", "assaultRifleLockIcon"}, "ShootEmUp"},
+     {Rank::Boss, "MachinegunRankCheck", "Machineguns", "assaultRifleLockIcon"}, "ShootEmUp", ScreenId::MachinegunWeaponsScreen},
     {WeaponClass::Submachinegun, "usingSubMachinegun", AmmoKind::Submachinegun,
-     {Rank::Dealer, "SubmachinegunRankCheck", "Submachineguns", "smgLockIcon"}, "ThisMeansWar"},
+     {Rank::Dealer, "SubmachinegunRankCheck", "Submachineguns", "smgLockIcon"}, "ThisMeansWar", ScreenId::SubmachinegunWeaponsScreen},
     {WeaponClass::SniperRifle, "usingSniperRifle", AmmoKind::SniperRifle,
-     {Rank::Kingpin, "SniperRifleRankCheck", "Sniper Rifles", "sniperRifleLockIcon"}, "AmericanSniper"},
+     {Rank::Kingpin, "SniperRifleRankCheck", "Sniper Rifles", "sniperRifleLockIcon"}, "AmericanSniper", ScreenId::SniperRifleWeaponsScreen},
 }};
 static_assert(engine::RowsInOrder(kWeaponClasses));
 
