@@ -10,7 +10,7 @@
 
 namespace kolvrane {
 
-// The aircraft dealer's aircraft (Part 3.107), in AircraftType order.
+// The aircraft dealer's aircraft, in AircraftType order.
 enum class AircraftType : std::int32_t {
   AugustaWestland139, Bell206BJetRanger, Bell222, Eurocopter120, RobinsonR22,
   Cessna172, CirrusSR22, DiamondDA40, MooneyM20, PiperPA28Cherokee,

@@ -10,7 +10,7 @@
 
 namespace kolvrane {
 
-// The car dealer's vehicles (Part 3.102), in CarType order, spelled as the Part spells them.
+// The car dealer's vehicles, in CarType order, the enumerators spelled as the game spells them.
 enum class CarType : std::int32_t {
   Scooter, Skateboard, Golfcart, Bicycle, Rollerskates,
   FordMoneo, MazdaMx5, LexusLS, ToyotaCorolla, GolfGti, ToyotaCelica, MazdaRx8, FordEscort,

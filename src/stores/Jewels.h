@@ -10,7 +10,7 @@
 
 namespace kolvrane {
 
-// The jewellery store's pieces (Part 3.109), in JewleryType order.
+// The jewellery store's pieces, in JewleryType order.
 enum class JewleryType : std::int32_t {
   GoldWatch, SmartWatch, BlueFaceGoldWatch, RarePocketWatch, BlackWatch, BlueWatch, RedWatch,
   SkullRing, DiamondRing, GoldRing, EmeraldRing, RubyRing, GoldBoxRing,

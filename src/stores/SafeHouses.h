@@ -9,7 +9,7 @@
 
 namespace kolvrane {
 
-// The safe houses (Part 3.110), in SafeHouseType order, spelled as the Part spells them.
+// The safe houses, in SafeHouseType order, the enumerators spelled as the game spells them.
 enum class SafeHouseType : std::int32_t {
   Hostel, Shack, MotelRoom, Caravan, BoatHouse, StudioApartment, Bungalow, Cottage,
   House, Apartment, LuxuryApartment, Penthouse, Villa, Mansion, Town, island,

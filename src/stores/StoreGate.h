@@ -3,7 +3,7 @@
 
 namespace kolvrane {
 
-// The empire-rank gate (Part 4.120) in front of a store's list, a section of it or one item:
+// The empire-rank gate in front of a store's list, a section of it or one item:
 // the rank it needs, its operation (RankSystem.<operation>), the item word of its warning and the
 // lock icon that the rank hides, spelled as the rank system spells them. An entry without a gate
 // (`operation` null) is open from the start; its `rank` is Nobody and means nothing.

@@ -11,7 +11,7 @@
 
 namespace kolvrane {
 
-// The gun store's catalogue (Parts 3.104 and 3.106): the knuckle duster, held from the start, then
+// The gun store's catalogue: the knuckle duster, held from the start, then
 // the 29 weapons that can be bought. WeaponId numbers all 30 in catalogue order; WeaponType, the
 // store's own enumeration, numbers the 29 buyable ones from the knife.
 enum class WeaponId : std::int32_t {
@@ -33,7 +33,7 @@ enum class WeaponType : std::int32_t {
   BerettaM82, SteyrSSG69, BerettaM95, M24, Tac50,
 };
 
-// The five ammunition classes (Part 3.105), one per gun class.
+// The five ammunition classes, one per gun class.
 enum class AmmoKind : std::size_t { Handgun, Shotgun, AssaultRifle, Submachinegun, SniperRifle };
 
 // One ammunition class. Its fields, operations and stored key carry the stem ("myHandgunAmmo",
