@@ -14,6 +14,7 @@
 #include "core/Player.h"
 #include "crime/Battle.h"
 #include "crime/CrimeManager.h"
+#include "crime/CrimeScenarios.h"
 #include "crime/Enemy.h"
 #include "crime/GameOverManager.h"
 #include "crime/Jail.h"
@@ -82,6 +83,7 @@ static void AddComponents(engine::Game& game) {
   game.Add<kolvrane::Lawyers>();
   game.Add<kolvrane::LegalJobs>();
   game.Add<kolvrane::Lotto>();
+  game.Add<kolvrane::CrimeScenarios>();
   game.Add<kolvrane::CrimeManager>();
   game.Add<kolvrane::DrivingLicence>();
   game.Add<kolvrane::AircraftLicence>();

@@ -10,7 +10,7 @@
 namespace app {
 
 struct ProcessHooks {
-  // Builds and boots the game; may throw engine::SceneError.
+  // Builds and boots the game; may throw engine::SceneError (a faulty scene or content file).
   std::function<std::unique_ptr<engine::Game>(engine::GameConfig)> createGame;
   // Runs on the game thread when the process is told to stop, before the streams end.
   std::function<void(engine::Game&)> onShutdown;
@@ -18,7 +18,7 @@ struct ProcessHooks {
 
 // The whole process: opens the save, builds the game, serves it until SIGINT or SIGTERM.
 // Returns the exit status: 0 after a clean stop, 1 when the port or the save file can't be
-// used (or the save on shutdown failed), 2 when the scene doesn't fit the game.
+// used (or the save on shutdown failed), 2 when the scene or the content doesn't fit the game.
 int RunProcess(const GameOptions& options, const ProcessHooks& hooks);
 
 // Starts `argv` detached, without a shell; the child's output goes nowhere.

@@ -35,6 +35,8 @@ Game::Game(GameConfig config) {
   scene.onSliderChanged = [this](Slider& s) { actions.RunValue(s.onValueChanged, s.value()); };
 
   auto problems = LoadScene(scene, config.sceneDir);
+  const auto contentProblems = content.Load(config.contentDir);
+  problems.insert(problems.end(), contentProblems.begin(), contentProblems.end());
   if (!problems.empty()) throw SceneError(problems);
   for (const auto& o : scene.objects())
     if (o->animator) animators_.push_back(o->animator.get());
@@ -63,6 +65,7 @@ void Game::CheckBindings(std::vector<std::string>& problems) const {
 void Game::Boot() {
   for (auto& c : components_) c->Wire();
   std::vector<std::string> problems = scene.problems();
+  problems.insert(problems.end(), content.problems().begin(), content.problems().end());
   CheckBindings(problems);
   if (!problems.empty()) throw SceneError(problems);
   for (auto& c : components_) c->Start();

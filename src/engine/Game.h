@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Actions.h"
+#include "engine/Content.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
@@ -39,7 +40,7 @@ class Component {
   Game& game;
 };
 
-// Raised when the scene and the components don't fit together; lists every fault.
+// Raised when the scene, the content and the components don't fit together; lists every fault.
 class SceneError : public std::runtime_error {
  public:
   explicit SceneError(std::vector<std::string> problems);
@@ -55,6 +56,7 @@ struct InputResult {
 
 struct GameConfig {
   std::string sceneDir = std::string(KOLVRANE_ASSETS_DIR) + "/scene";
+  std::string contentDir = std::string(KOLVRANE_ASSETS_DIR) + "/content";
   bool ios = false;
   std::unique_ptr<RandomSource> random;      // default: seeded at random
   std::unique_ptr<StoreBackend> storeBackend;  // default: in memory
@@ -91,8 +93,8 @@ class Game {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Wires every component, checks the scene against them, then runs every start step.
-  // Throws SceneError listing every fault.
+  // Wires every component, checks the scene and the content against them, then runs every start
+  // step. Throws SceneError listing every fault.
   void Boot();
   bool booted() const { return booted_; }
 
@@ -107,6 +109,7 @@ class Game {
   RoutineRef StartRoutine(const void* owner, Routine routine) { return routines.Start(owner, std::move(routine)); }
 
   Scene scene;
+  Content content;  // read by components as they wire
   Actions actions;
   Scheduler routines;
   Tweens tweens;

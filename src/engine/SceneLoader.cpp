@@ -1,10 +1,9 @@
 #include "engine/SceneLoader.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
+
+#include "engine/DataFile.h"
 
 namespace engine {
 
@@ -12,22 +11,12 @@ namespace {
 
 using nlohmann::json;
 
-struct Reader {
+struct Reader : DataReader {
+  Reader(Scene& s, const std::string& origin, std::vector<std::string>& problems, std::set<std::string>& n)
+      : DataReader(origin, problems), scene(s), names(n) {}
+
   Scene& scene;
-  std::string origin;
-  std::vector<std::string>& problems;
   std::set<std::string>& names;
-
-  void Problem(const std::string& path, const std::string& what) { problems.push_back(origin + ": " + path + ": " + what); }
-
-  bool Number(const json& j, const std::string& path, float& out) {
-    if (!j.is_number()) {
-      Problem(path, "expected a number");
-      return false;
-    }
-    out = j.get<float>();
-    return true;
-  }
 
   void ReadColor(const json& j, const std::string& path, Color& c) {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4) ||
@@ -36,13 +25,6 @@ struct Reader {
       return;
     }
     c = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
-  }
-
-  void CheckKeys(const json& j, const std::string& path, std::initializer_list<const char*> allowed) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return it.key() == k; }))
-        Problem(path, "unknown field '" + it.key() + "'");
-    }
   }
 
   std::vector<std::string> Actions(const json& j, const std::string& path) {
@@ -62,12 +44,9 @@ struct Reader {
   }
 
   void ReadObject(const json& j, const std::string& path, GameObject* parent) {
-    if (!j.is_object()) {
-      Problem(path, "expected an object");
+    if (!Record(j, path, {"name", "parent", "active", "x", "y", "ui", "children", "text", "image", "button", "input",
+                          "slider", "animator", "audio"}))
       return;
-    }
-    CheckKeys(j, path, {"name", "parent", "active", "x", "y", "ui", "children", "text", "image", "button", "input",
-                        "slider", "animator", "audio"});
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty()) {
       Problem(path, "every object needs a name");
       return;
@@ -83,15 +62,10 @@ struct Reader {
         Problem(here, "active must be true or false");
     }
     Vec2 pos;
-    if (j.contains("x")) Number(j["x"], here + ".x", pos.x);
-    if (j.contains("y")) Number(j["y"], here + ".y", pos.y);
+    if (j.contains("x")) ReadNumber(j["x"], here + ".x", pos.x);
+    if (j.contains("y")) ReadNumber(j["y"], here + ".y", pos.y);
     o.rect.SetAnchoredPosition(pos);
-    if (j.contains("ui")) {
-      if (j["ui"].is_object())
-        o.ui = j["ui"];
-      else
-        Problem(here + ".ui", "expected an object");
-    }
+    if (j.contains("ui") && IsObject(j["ui"], here + ".ui")) o.ui = j["ui"];
     if (j.contains("text")) ReadText(j["text"], here + ".text", o);
     if (j.contains("image")) ReadImage(j["image"], here + ".image", o);
     if (j.contains("button")) ReadButton(j["button"], here + ".button", o);
@@ -99,13 +73,8 @@ struct Reader {
     if (j.contains("slider")) ReadSlider(j["slider"], here + ".slider", o);
     if (j.contains("animator")) ReadAnimator(j["animator"], here + ".animator", o);
     if (j.contains("audio")) ReadAudio(j["audio"], here + ".audio", o);
-    if (j.contains("children")) {
-      if (!j["children"].is_array()) {
-        Problem(here + ".children", "expected a list");
-      } else {
-        for (std::size_t i = 0; i < j["children"].size(); ++i) ReadObject(j["children"][i], here, &o);
-      }
-    }
+    if (j.contains("children") && IsList(j["children"], here + ".children"))
+      for (const auto& child : j["children"]) ReadObject(child, here, &o);
   }
 
   void ReadText(const json& j, const std::string& path, GameObject& o) {
@@ -119,12 +88,8 @@ struct Reader {
       return;
     }
     CheckKeys(j, path, {"text", "color", "size"});
-    if (j.contains("text")) {
-      if (j["text"].is_string())
-        o.text->SetText(j["text"].get<std::string>());
-      else
-        Problem(path + ".text", "expected a string");
-    }
+    std::string s;
+    if (j.contains("text") && ReadString(j["text"], path + ".text", s)) o.text->SetText(s);
     if (j.contains("color")) {
       Color c;
       ReadColor(j["color"], path + ".color", c);
@@ -149,20 +114,16 @@ struct Reader {
       return;
     }
     CheckKeys(j, path, {"sprite", "color", "fill", "alpha"});
-    if (j.contains("sprite")) {
-      if (j["sprite"].is_string())
-        o.image->SetSprite(j["sprite"].get<std::string>());
-      else
-        Problem(path + ".sprite", "expected a string");
-    }
+    std::string sprite;
+    if (j.contains("sprite") && ReadString(j["sprite"], path + ".sprite", sprite)) o.image->SetSprite(sprite);
     if (j.contains("color")) {
       Color c;
       ReadColor(j["color"], path + ".color", c);
       o.image->SetColor(c);
     }
     float f;
-    if (j.contains("fill") && Number(j["fill"], path + ".fill", f)) o.image->SetFillAmount(f);
-    if (j.contains("alpha") && Number(j["alpha"], path + ".alpha", f)) o.image->SetAlpha(f);
+    if (j.contains("fill") && ReadNumber(j["fill"], path + ".fill", f)) o.image->SetFillAmount(f);
+    if (j.contains("alpha") && ReadNumber(j["alpha"], path + ".alpha", f)) o.image->SetAlpha(f);
   }
 
   void ReadButton(const json& j, const std::string& path, GameObject& o) {
@@ -177,12 +138,9 @@ struct Reader {
     }
     CheckKeys(j, path, {"actions", "interactable"});
     if (j.contains("actions")) o.button->actions = Actions(j["actions"], path + ".actions");
-    if (j.contains("interactable")) {
-      if (j["interactable"].is_boolean())
-        o.button->SetInteractable(j["interactable"].get<bool>());
-      else
-        Problem(path + ".interactable", "expected true or false");
-    }
+    bool interactable = true;
+    if (j.contains("interactable") && ReadBool(j["interactable"], path + ".interactable", interactable))
+      o.button->SetInteractable(interactable);
   }
 
   void ReadInput(const json& j, const std::string& path, GameObject& o) {
@@ -231,9 +189,9 @@ struct Reader {
     }
     CheckKeys(j, path, {"value", "min", "max", "onChange", "whole", "interactable"});
     float lo = 0, hi = 1, v = 0;
-    if (j.contains("min")) Number(j["min"], path + ".min", lo);
-    if (j.contains("max")) Number(j["max"], path + ".max", hi);
-    if (j.contains("value")) Number(j["value"], path + ".value", v);
+    if (j.contains("min")) ReadNumber(j["min"], path + ".min", lo);
+    if (j.contains("max")) ReadNumber(j["max"], path + ".max", hi);
+    if (j.contains("value")) ReadNumber(j["value"], path + ".value", v);
     if (j.contains("whole") && j["whole"].is_boolean()) o.slider->wholeNumbers = j["whole"].get<bool>();
     if (j.contains("interactable") && j["interactable"].is_boolean()) o.slider->SetInteractable(j["interactable"].get<bool>());
     o.slider->SetRange(lo, hi);
@@ -254,7 +212,7 @@ struct Reader {
     if (j.contains("states") && j["states"].is_object())
       for (auto it = j["states"].begin(); it != j["states"].end(); ++it) {
         float len = 1;
-        if (Number(it.value(), path + ".states." + it.key(), len)) o.animator->stateLengths[it.key()] = len;
+        if (ReadNumber(it.value(), path + ".states." + it.key(), len)) o.animator->stateLengths[it.key()] = len;
       }
     if (j.contains("speed") && j["speed"].is_object())
       for (auto it = j["speed"].begin(); it != j["speed"].end(); ++it)
@@ -273,7 +231,7 @@ struct Reader {
     }
     CheckKeys(j, path, {"clip", "volume", "mute"});
     if (j.contains("clip") && j["clip"].is_string()) o.audio->clip = j["clip"].get<std::string>();
-    if (j.contains("volume")) Number(j["volume"], path + ".volume", o.audio->volume);
+    if (j.contains("volume")) ReadNumber(j["volume"], path + ".volume", o.audio->volume);
     if (j.contains("mute") && j["mute"].is_boolean()) o.audio->mute = j["mute"].get<bool>();
   }
 
@@ -302,43 +260,25 @@ std::set<std::string> NamesOf(const Scene& scene) {
   return names;
 }
 
+void ReadSceneDocument(Scene& scene, const json& doc, const std::string& origin, std::vector<std::string>& problems) {
+  std::set<std::string> names = NamesOf(scene);
+  Reader r{scene, origin, problems, names};
+  r.ReadDocument(doc);
+}
+
 }  // namespace
 
 std::vector<std::string> LoadSceneText(Scene& scene, const std::string& text, const std::string& origin) {
   std::vector<std::string> problems;
-  json doc;
-  try {
-    doc = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    problems.push_back(origin + ": " + e.what());
-    return problems;
-  }
-  std::set<std::string> names = NamesOf(scene);
-  Reader r{scene, origin, problems, names};
-  r.ReadDocument(doc);
+  if (auto doc = ParseData(text, origin, problems)) ReadSceneDocument(scene, *doc, origin, problems);
   return problems;
 }
 
 std::vector<std::string> LoadScene(Scene& scene, const std::string& dir) {
-  namespace fs = std::filesystem;
   std::vector<std::string> problems;
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) {
-    problems.push_back(dir + ": the scene folder does not exist");
-    return problems;
-  }
-  std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-  std::sort(files.begin(), files.end());
-  if (files.empty()) problems.push_back(dir + ": no scene files");
-  for (const auto& f : files) {
-    std::ifstream in(f);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    auto p = LoadSceneText(scene, ss.str(), f.filename().string());
-    problems.insert(problems.end(), p.begin(), p.end());
-  }
+  const auto files = ReadDataFolder(dir, "scene", problems);
+  if (files.empty() && problems.empty()) problems.push_back(dir + ": no scene files");
+  for (const auto& f : files) ReadSceneDocument(scene, f.doc, f.name, problems);
   return problems;
 }
 

@@ -11,6 +11,7 @@ Harness::Harness(HarnessOptions options) : frameTime(options.frameTime) {
   engine::Log::Clear();
   engine::GameConfig config;
   if (!options.sceneDir.empty()) config.sceneDir = options.sceneDir;
+  if (!options.contentDir.empty()) config.contentDir = options.contentDir;
   config.ios = options.ios;
   if (options.random) {
     random_ = options.random.get();

@@ -17,7 +17,8 @@ struct HarnessOptions {
   std::uint64_t seed = 1;
   // A store to play on; when null a fresh in-memory one.
   std::unique_ptr<engine::StoreBackend> store;
-  std::string sceneDir;  // empty: the shipped scene
+  std::string sceneDir;    // empty: the shipped scene
+  std::string contentDir;  // empty: the shipped content
 };
 
 // A whole game on the shipped scene, driven as a player would drive it.
