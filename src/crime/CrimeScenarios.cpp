@@ -1,5 +1,6 @@
 #include "crime/CrimeScenarios.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kolvrane {
@@ -12,13 +13,13 @@ using nlohmann::json;
 
 std::optional<JobCategory> CategoryNamed(const std::string& name) {
   for (const auto& row : kJobCategories)
-    if (name == row.name) return row.id;
+    if (name == row.stem) return row.id;
   return std::nullopt;
 }
 
 std::string CategoryNames() {
   std::string s;
-  for (const auto& row : kJobCategories) s += std::string(s.empty() ? "" : ", ") + row.name;
+  for (const auto& row : kJobCategories) s += std::string(s.empty() ? "" : ", ") + row.stem;
   return s;
 }
 
@@ -28,19 +29,21 @@ struct Reader : engine::DataReader {
   CrimeCatalogue catalogue;
   std::array<bool, kJobCategoryCount> seen{};
 
-  void Option(const json& j, const std::string& path, int reward, CrimeOption& out) {
-    if (!Record(j, path, {"text", "risk"})) return;
+  // The texts are the file's; the risk and the reward are the category's, from its catalogue row.
+  void Option(const json& j, const std::string& path, int risk, std::int64_t reward, CrimeOption& out) {
+    if (!Record(j, path, {"text"})) return;
     if (const json* t = Field(j, path, "text")) ReadNonEmptyString(*t, FieldPath(path, "text"), out.text);
-    if (const json* r = Field(j, path, "risk")) ReadInt(*r, FieldPath(path, "risk"), 0, 100, out.risk);
+    out.risk = risk;
     out.reward = reward;
   }
 
-  void Stage(const json& j, const std::string& path, const CrimeCategory& category, CrimeStage& out) {
+  void Stage(const json& j, const std::string& path, const CrimeCategory& category, const StageRisk& risk,
+             CrimeStage& out) {
     if (!Record(j, path, {"description", "a", "b"})) return;
     if (const json* d = Field(j, path, "description"))
       ReadNonEmptyString(*d, FieldPath(path, "description"), out.description);
-    if (const json* a = Field(j, path, "a")) Option(*a, FieldPath(path, "a"), category.rewardA, out.a);
-    if (const json* b = Field(j, path, "b")) Option(*b, FieldPath(path, "b"), category.rewardB, out.b);
+    if (const json* a = Field(j, path, "a")) Option(*a, FieldPath(path, "a"), risk.a, category.rewardA, out.a);
+    if (const json* b = Field(j, path, "b")) Option(*b, FieldPath(path, "b"), risk.b, category.rewardB, out.b);
   }
 
   void Scenario(const json& j, const std::string& path, const JobCategoryRow& row, CrimeCategory& category) {
@@ -51,14 +54,16 @@ struct Reader : engine::DataReader {
     if (stages->size() != kStagesPerScenario)
       Problem(here, "a scenario has " + std::to_string(kStagesPerScenario) + " stages, not " +
                         std::to_string(stages->size()));
-    CrimeScenario scenario{row.jobType, {}};
+    CrimeScenario scenario{NamesOf(row).jobType, {}};
+    const std::size_t n = std::min(category.scenarios.size(), kMaxScenarios - 1);
     for (std::size_t i = 0; i < stages->size(); ++i)
-      Stage((*stages)[i], IndexPath(here, i), category, scenario.stages.emplace_back());
+      Stage((*stages)[i], IndexPath(here, i), category, RiskOf(row, n, std::min(i, kJobStages - 1)),
+            scenario.stages.emplace_back());
     category.scenarios.push_back(std::move(scenario));
   }
 
   void Category(const json& j, const std::string& path) {
-    if (!Record(j, path, {"category", "rewardA", "rewardB", "scenarios"})) return;
+    if (!Record(j, path, {"category", "scenarios"})) return;
     std::string name;
     const json* n = Field(j, path, "category");
     if (!n || !ReadString(*n, FieldPath(path, "category"), name)) return;
@@ -74,16 +79,17 @@ struct Reader : engine::DataReader {
     }
     seen[index] = true;
     CrimeCategory& category = catalogue.categories[index];
-    if (const json* a = Field(j, path, "rewardA"))
-      ReadInt(*a, FieldPath(path, "rewardA"), 0, kMaxCrimeReward, category.rewardA);
-    if (const json* b = Field(j, path, "rewardB"))
-      ReadInt(*b, FieldPath(path, "rewardB"), 0, kMaxCrimeReward, category.rewardB);
+    const JobCategoryRow& row = JobCategoryOf(*id);
+    category.rewardA = row.rewardA;
+    category.rewardB = row.rewardB;
     const json* scenarios = Field(j, path, "scenarios");
     const std::string here = FieldPath(path, "scenarios");
     if (!scenarios || !IsList(*scenarios, here)) return;
-    if (scenarios->empty()) Problem(here, "a category needs at least one scenario");
+    if (scenarios->size() != row.scenarios)
+      Problem(here, "the category '" + name + "' has " + std::to_string(row.scenarios) + " scenarios, not " +
+                        std::to_string(scenarios->size()));
     for (std::size_t i = 0; i < scenarios->size(); ++i)
-      Scenario((*scenarios)[i], IndexPath(here, i), CategoryOf(*id), category);
+      Scenario((*scenarios)[i], IndexPath(here, i), row, category);
   }
 
   void Document(const json& doc) {
@@ -93,7 +99,7 @@ struct Reader : engine::DataReader {
     for (std::size_t i = 0; i < categories->size(); ++i) Category((*categories)[i], IndexPath("categories", i));
     for (const auto& row : kJobCategories)
       if (!seen[static_cast<std::size_t>(row.id)])
-        Problem("categories", "the category '" + std::string(row.name) + "' is missing");
+        Problem("categories", "the category '" + std::string(row.stem) + "' is missing");
   }
 };
 

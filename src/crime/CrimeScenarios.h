@@ -1,75 +1,26 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "crime/CrimeJobs.h"
 #include "engine/Catalogue.h"
 #include "engine/DataFile.h"
 #include "engine/Game.h"
 
 namespace kolvrane {
 
-// The staged crime jobs' categories, numbered from 0 in this order.
-enum class JobCategory : std::size_t {
-  Insurance,
-  Shoplifting,
-  Pickpocketing,
-  SellingFakeIDs,
-  ForgedPrescriptionDrugSales,
-  RobLiquor,
-  RobHouse,
-  StealCar,
-  Extortion,
-  Smuggling,
-  Kidnapping,
-  RobBank,
-  BlackMarketArmsDealing,
-  JewelryHeist
-};
-
-// One category: its name in the content file, the job-type string its job button passes and its
-// scenarios carry, and that button.
-struct JobCategoryRow {
-  JobCategory id;
-  const char* name;  // the enumeration name
-  const char* jobType;
-  const char* button;
-};
-
-inline constexpr std::array<JobCategoryRow, 14> kJobCategories{{
-    {JobCategory::Insurance, "Insurance", "Insurance", "insuranceJobButton"},
-    {JobCategory::Shoplifting, "Shoplifting", "Shoplifting", "shopliftingJobButton"},
-    {JobCategory::Pickpocketing, "Pickpocketing", "Pickpocketing", "pickpocketingJobButton"},
-    {JobCategory::SellingFakeIDs, "SellingFakeIDs", "SellingFakeIDs", "sellingFakeIDsJobButton"},
-    {JobCategory::ForgedPrescriptionDrugSales, "ForgedPrescriptionDrugSales", "ForgedPrescriptionDrugSales",
-     "forgedPrescriptionDrugSalesjobButton"},
-    {JobCategory::RobLiquor, "RobLiquor", "LiquorStoreJob", "robLiquorStoreJobButton"},
-    {JobCategory::RobHouse, "RobHouse", "RobHouse", "robHouseJobButton"},
-    {JobCategory::StealCar, "StealCar", "StealCar", "stealCarJobButton"},
-    {JobCategory::Extortion, "Extortion", "Extortion", "extortionJobButton"},
-    {JobCategory::Smuggling, "Smuggling", "Smuggling", "smugglingJobButton"},
-    {JobCategory::Kidnapping, "Kidnapping", "Kidnapping", "kidnappingJobButton"},
-    {JobCategory::RobBank, "RobBank", "RobBank", "robBankJobButton"},
-    {JobCategory::BlackMarketArmsDealing, "BlackMarketArmsDealing", "BlackMarketArmsDealing",
-     "blackMarketArmsDealingJob"},
-    {JobCategory::JewelryHeist, "JewelryHeist", "JewelryHeist", "jewleryHiestJob"},
-}};
-static_assert(engine::RowsInOrder(kJobCategories));
-inline constexpr std::size_t kJobCategoryCount = kJobCategories.size();
-
-inline const JobCategoryRow& CategoryOf(JobCategory c) { return kJobCategories[static_cast<std::size_t>(c)]; }
-
 // The content document holding every scenario, and the number of stages of each.
 inline constexpr const char* kCrimeScenariosContent = "crime-scenarios";
-inline constexpr std::size_t kStagesPerScenario = 4;
-inline constexpr int kMaxCrimeReward = 1'000'000;
+inline constexpr std::size_t kStagesPerScenario = kJobStages;
 
 // One of a stage's two choices.
 struct CrimeOption {
   std::string text;  // the button's label, ending in its display-only "(Risk: ..., ... Payout)"
-  int risk = 0;      // percent: choosing it fails the job when a draw in [0, 1] is below risk / 100
-  int reward = 0;    // added to the job's total when chosen: the category's reward for A or for B
+  int risk = 0;              // percent: choosing it fails the job when a draw in [0, 1] is below risk / 100
+  std::int64_t reward = 0;   // added to the job's total when chosen: the category's reward for A or for B
 };
 
 struct CrimeStage {
@@ -83,7 +34,7 @@ struct CrimeScenario {
 };
 
 struct CrimeCategory {
-  int rewardA = 0, rewardB = 0;
+  std::int64_t rewardA = 0, rewardB = 0;
   std::vector<CrimeScenario> scenarios;  // in catalogue order
 };
 

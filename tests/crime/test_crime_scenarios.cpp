@@ -21,19 +21,18 @@ using nlohmann::json;
 
 const std::string kShippedContent = std::string(KOLVRANE_ASSETS_DIR) + "/content";
 
-// A whole, valid document: every category with one scenario of four stages.
+// A whole, valid document: every category with its scenarios of four stages.
 json ValidDocument() {
   json categories = json::array();
   for (const auto& row : kJobCategories) {
     json stages = json::array();
     for (int s = 0; s < 4; ++s)
       stages.push_back({{"description", "Stage " + std::to_string(s + 1) + "."},
-                        {"a", {{"text", "Careful (Risk: Low, Standard Payout)"}, {"risk", 10}}},
-                        {"b", {{"text", "Bold (Risk: High, Better Payout)"}, {"risk", 20}}}});
-    categories.push_back({{"category", row.name},
-                          {"rewardA", 50},
-                          {"rewardB", 80},
-                          {"scenarios", json::array({json{{"stages", stages}}})}});
+                        {"a", {{"text", "Careful (Risk: Low, Standard Payout)"}}},
+                        {"b", {{"text", "Bold (Risk: High, Better Payout)"}}}});
+    json scenarios = json::array();
+    for (std::size_t n = 0; n < row.scenarios; ++n) scenarios.push_back({{"stages", stages}});
+    categories.push_back({{"category", row.stem}, {"scenarios", scenarios}});
   }
   return {{"categories", categories}};
 }
@@ -54,14 +53,14 @@ TEST(CrimeScenarios, EveryFaultOfADocumentIsListedWithItsFileAndPath) {
     std::vector<std::string> expected;
   } cases[] = {
       {"wrong type",
-       [](json& d) { d["categories"][0]["rewardA"] = "50"; },
-       {"categories[0].rewardA: expected a whole number from 0 to 1000000"}},
-      {"risk above 100",
-       [&](json& d) { d["categories"][1]["scenarios"][0]["stages"][0]["a"]["risk"] = 101; },
-       {stage + "[0].a.risk: expected a whole number from 0 to 100"}},
-      {"risk not whole",
-       [&](json& d) { d["categories"][1]["scenarios"][0]["stages"][1]["b"]["risk"] = 12.5; },
-       {stage + "[1].b.risk: expected a whole number from 0 to 100"}},
+       [&](json& d) { d["categories"][1]["scenarios"][0]["stages"][0]["a"]["text"] = 10; },
+       {stage + "[0].a.text: expected a text"}},
+      {"a chance of its own",
+       [&](json& d) { d["categories"][1]["scenarios"][0]["stages"][1]["b"]["risk"] = 20; },
+       {stage + "[1].b: unknown field 'risk'"}},
+      {"a scenario short",
+       [](json& d) { d["categories"][5]["scenarios"].erase(0); },
+       {"categories[5].scenarios: the category 'RobLiquorStore' has 5 scenarios, not 4"}},
       {"missing field",
        [&](json& d) { d["categories"][1]["scenarios"][0]["stages"][2].erase("description"); },
        {stage + "[2]: missing field 'description'"}},
@@ -117,18 +116,17 @@ TEST(CrimeScenarios, AFaultyFileStopsTheGamesStartWithTheScenesError) {
   fs::create_directories(dir);
   std::ifstream shipped(kShippedContent + "/crime-scenarios.json");
   json doc = json::parse(shipped, nullptr, true, true);
-  doc["categories"][11]["scenarios"][2]["stages"][3]["b"]["risk"] = 150;
+  doc["categories"][11]["scenarios"][2]["stages"][3]["b"]["risk"] = 150;  // chances are the catalogue's
   std::ofstream(dir / "crime-scenarios.json") << doc.dump(2);
 
   engine::GameConfig config;
   config.contentDir = dir.string();
   try {
     app::CreateGame(std::move(config));
-    ADD_FAILURE() << "a risk of 150 was accepted";
+    ADD_FAILURE() << "a chance of the file's own was accepted";
   } catch (const engine::SceneError& e) {
-    EXPECT_EQ(e.problems,
-              std::vector<std::string>{"crime-scenarios.json: categories[11].scenarios[2].stages[3].b.risk: "
-                                       "expected a whole number from 0 to 100"});
+    EXPECT_EQ(e.problems, std::vector<std::string>{
+                              "crime-scenarios.json: categories[11].scenarios[2].stages[3].b: unknown field 'risk'"});
   }
 
   fs::remove(dir / "crime-scenarios.json");
@@ -168,14 +166,15 @@ TEST(CrimeScenarios, TheShippedCatalogueLoadsWhole) {
       {JobCategory::JewelryHeist, {rising, steep, rising, rising, steep}},
   };
   for (const auto& row : kJobCategories) {
-    SCOPED_TRACE(row.name);
+    SCOPED_TRACE(row.stem);
     const CrimeCategory& category = catalogue[row.id];
     ASSERT_EQ(category.scenarios.size(), row.id == JobCategory::Shoplifting ? 4u : 5u);
     const int tier = static_cast<int>(row.id) / 5;  // 0 to 4, 5 to 9, 10 to 13
-    const std::pair<int, int> rewards = std::array<std::pair<int, int>, 3>{{{50, 80}, {500, 1000}, {3000, 5000}}}[tier];
+    const std::pair<std::int64_t, std::int64_t> rewards =
+        std::array<std::pair<std::int64_t, std::int64_t>, 3>{{{50, 80}, {500, 1000}, {3000, 5000}}}[tier];
     for (std::size_t s = 0; s < category.scenarios.size(); ++s) {
       const CrimeScenario& scenario = category.scenarios[s];
-      EXPECT_EQ(scenario.jobType, row.jobType);
+      EXPECT_EQ(scenario.jobType, NamesOf(row).jobType);
       ASSERT_EQ(scenario.stages.size(), 4u);
       const auto it = profiles.find(row.id);
       const Risks& expected = it == profiles.end() ? flat : it->second[s];
