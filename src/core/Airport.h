@@ -31,26 +31,27 @@ class Airport : public engine::Component {
   // Draws the 21 fares; once per run.
   void TravelPriceSet();
   void CanAffordTravelChecker();
-  // TravelToNewYork ... TravelToMexicoCity. Refused while the fare can't be paid or the player is
+  // TravelTo<Stem>. Refused while the fare can't be paid or the player is
   // already there, so a stale control or a second tap changes nothing.
   virtual void TravelTo(City city);
   virtual void TravelAchievements();
 
-  // SetNewYorkDeparturesScreen ...: empties the board first, so it only ever shows one destination.
+  // Set<Stem>DeparturesScreen: empties the board first, so it only ever shows one destination.
   void SetDeparturesScreen(City city);
   void ClearDeparturesText();
-  // SetNewYorkMyLocationScreen ...
+  // Set<Stem>MyLocationScreen
   void SetMyLocationScreen(City city);
   void ClearMyLocationText();
 
-  // StartLocationNewYork ... StartLocationMexicoCity: puts the player in a city without flying.
+  // StartLocation<Stem>: puts the player in a city without flying.
   virtual void StartLocation(City city);
 
-  // isAtNewYork ... isAtMexicoCity, in City order. New York until a game is loaded, as the scene shows it.
+  // isAt<Stem>, in City order. The start city until a game is loaded, as the scene shows it.
+  static_assert(static_cast<std::size_t>(kStartCity) == 0, "the flags below start at the first city");
   std::array<bool, kCityCount> isAt{true};
-  // saveLocationNewYork ... saveLocationMexicoCity ("PlayerStartLocation" + stem): 1 for the current city.
+  // saveLocation<Stem> ("PlayerStartLocation" + stem): 1 for the current city.
   std::array<std::int32_t, kCityCount> saveLocation{1};
-  // travelCostNewyork, travelCostLasVagas ... travelCostMexicoCity: drawn once per run, never stored.
+  // travelCost<Stem> (the first spelled "travelCostNewyork"): drawn once per run, never stored.
   std::array<std::int32_t, kCityCount> travelCost{};
 
   // One city's widgets on the airport list and the two boards.

@@ -72,14 +72,14 @@ class DrugMarket : public engine::Component {
   // The most units of a drug the cash, the dealer's stock and the free space allow now; never below 0.
   int BuyLimit(std::size_t drug) const;
 
-  // OpenBuyCrackScreen ... SellXanax: one operation per kind, taking the drug.
+  // OpenBuy<Stem>Screen ... Sell<Stem>: one operation per kind, taking the drug.
   void OpenBuyScreen(std::size_t drug);
   void CloseBuyScreen(std::size_t drug);
   void OpenSellScreen(std::size_t drug);
   void CloseSellScreen(std::size_t drug);
   void Buy(std::size_t drug);
   void Sell(std::size_t drug);
-  // OnValueChangedCrack and OnValueChangedSellCrack ...: the quantity fields' change handlers.
+  // OnValueChanged<Stem> and OnValueChangedSell<Stem>: the quantity fields' change handlers.
   void OnValueChangedBuy(std::size_t drug, const std::string& newValue);
   void OnValueChangedSell(std::size_t drug, const std::string& newValue);
   void CheckAchievement();

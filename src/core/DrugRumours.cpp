@@ -24,7 +24,7 @@ const DrugRow& RumourDrug(int n) {
   return kDrugs[i];
 }
 
-// A new rumour names neither the last city (Mexico City) nor the last drug (Xanax).
+// A new rumour names neither the last city nor the last drug of the rumours' order.
 constexpr int kLastRumourCity = static_cast<int>(kCityCount) - 2;
 constexpr int kLastRumourDrug = static_cast<int>(kDrugCount) - 2;
 

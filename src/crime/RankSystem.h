@@ -34,11 +34,11 @@ class RankSystem : public engine::Component {
   // Takes every step the net worth allows from the current rank, one rank at a time.
   void ChangeRank();
   void ClearUnlockedRanks() { hasUnlocked_ = {}; }
-  // UnlockStreetRat ... UnlockKingpin: the unlocked flag alone.
+  // Unlock<Rank>: the unlocked flag alone.
   void Unlock(Rank rank) { hasUnlocked_[Index(rank)] = true; }
   bool HasUnlocked(Rank rank) const { return hasUnlocked_[Index(rank)]; }
   bool IsRank(Rank rank) const { return isRank[Index(rank)]; }
-  // ShackRankCheck ... BossRankCheck, by their row in the gate table.
+  // The <Item>RankCheck operations, by their row in the gate table.
   void RankCheck(std::size_t gate);
 
   // rank1Req ... rank6Req: the net worth each step needs.
@@ -48,7 +48,7 @@ class RankSystem : public engine::Component {
     return req;
   }();
   int i = 0;  // steps taken since the start or the last new game
-  // isRankNobody ... isRankKingpin; once the first step has run, exactly one is set.
+  // isRank<Rank>; once the first step has run, exactly one is set.
   std::array<bool, kRankCount> isRank{};
 
   engine::Text* rankingDisplayText = nullptr;
@@ -103,7 +103,7 @@ class RankSystem : public engine::Component {
   std::vector<Lock> locks_;
   std::vector<Rank> crimeRanks_;  // the rank each crime entry's lock icon waits for
 
-  // hasUnlockedStreetRat ... hasUnlockedKingpin; Nobody's entry is never read.
+  // hasUnlocked<Rank>; the lowest rank's entry is never read.
   std::array<bool, kRankCount> hasUnlocked_{};
 };
 

@@ -19,7 +19,7 @@ constexpr bool RowsInOrder(const Rows& rows) {
   return true;
 }
 
-// "LasVagas" -> "lasVagas": the stem where a field or widget name begins with it.
+// "BuyStem" -> "buyStem": the stem where a field or widget name begins with it.
 inline std::string LowerFirst(std::string_view stem) {
   std::string s(stem);
   if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') s[0] = static_cast<char>(s[0] - 'A' + 'a');
