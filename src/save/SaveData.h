@@ -1,11 +1,16 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Game.h"
 
 namespace kolvrane {
+
+namespace stored {
+struct Binding;
+struct Unreadable;
+}
 
 class GameManager;
 class UiAnimationManager;
@@ -119,14 +124,9 @@ class SaveData : public engine::Component {
     void Watch();
   };
 
-  // Stored values, checked. Each replacement is logged with its key.
-  std::int64_t ReadInt(const char* key, std::int64_t fallback, std::int64_t lo, std::int64_t hi) const;
-  float ReadFloat(const char* key, float fallback, float lo, float hi) const;
-  std::string ReadText(const char* key) const;
-  // 1 or 0; anything but 1 reads as 0, as the loaders have always tested.
-  std::int32_t ReadFlag(const char* key) const;
-  // Cash or net worth: a decimal text, or the integer of the format before it.
-  std::optional<std::int64_t> ReadMoney(const char* key, bool asText, std::string& text) const;
+  // The family's values read back while a game is stored, else a new game's set. The sums of money
+  // that could not be read are returned, for the loader to replace.
+  std::vector<stored::Unreadable> Restore(const std::vector<stored::Binding>& family, bool moneyAsText = true) const;
 
   void ResetRank();
   void CloseScreensForNewGame();

@@ -3,10 +3,6 @@
 #include <cstddef>
 
 #include "business/Companies.h"
-#include "core/Airport.h"
-#include "core/DrugLabs.h"
-#include "core/DrugMarket.h"
-#include "crime/Lawyers.h"
 #include "stores/Aircraft.h"
 #include "stores/GunStore.h"
 #include "stores/JewleryStore.h"
@@ -14,35 +10,17 @@
 #include "stores/Residential.h"
 #include "stores/Weapons.h"
 
-// The stored game's keys, family by family, each row in the family's stored order. The keys are
-// spelled as the stores of earlier versions hold them, misspellings included; never "correct" one.
+// The stored keys that no family's table derives. The keys are spelled as the stores of earlier
+// versions hold them, misspellings included; never "correct" one.
 namespace kolvrane::stored {
 
-struct DrugKeys {
-  Drug drug;
-  const char* held;      // brought + drug + Amount
-  const char* price;
-  const char* qty;
-  const char* average;   // average + drug + Price
-  const char* spending;  // drug + CumulativeSpending
-  const char* quantity;  // drug + CumulativeQuantity
-};
+// The slot and the money format marker: read before the families' tables are walked, and written
+// by a new game as well as by every save.
+inline constexpr const char* kSlot = "SavedGameSlot1";
+inline constexpr const char* kTemp = "Temp";
 
-struct CityKey {
-  City city;
-  const char* location;  // saveLocation + city
-};
-
-struct LabKeys {
-  DrugLabType lab;
-  const char* owned;        // saveCocaineLab
-  const char* storage;      // cocaineLabStorageAmount
-  const char* produced;     // producedCocaineDrugs
-  const char* maxStorage;   // DrugLabUpgrades.cocaineLabMaxStorage
-  const char* upgradeInt;   // DrugLabUpgrades.upgradeCocaineLabInt
-  const char* upgradeTime;  // DrugLabUpgrades.cocaineLabUpgradeTime
-  const char* upgradeCost;  // DrugLabUpgrades.cocaineLabUpgradeCost
-};
+// The store families' and the businesses' keys, each row in the family's stored order, until the
+// families' catalogues take them over.
 
 struct BusinessKeys {
   std::size_t business;  // row of Companies::businesses and CompanyUpgrades::upgrades
@@ -59,75 +37,13 @@ struct ItemKey {
   const char* key;
 };
 
-inline constexpr const char* kSlot = "SavedGameSlot1";
-inline constexpr const char* kTemp = "Temp";
-
-// The labs in the order the loader and the first half of the writer take them.
-inline constexpr std::array<LabKeys, kDrugLabCount> kLabKeys{{
-    {DrugLabType::CocaineLab, "PlayerOwnedCocaineLab", "PlayerOwnedCocaineLabStorage", "PlayerProducedCocaineAmount",
-     "PlayerCocaineLabMaxStorage", "PlayerUpgradeCocaineLabInt", "PlayerCocaineLabUpgradeTime",
-     "PlayerCocaineLabUpgradeCost"},
-    {DrugLabType::WeedLab, "PlayerOwnedWeedLab", "PlayerOwnedWeedLabStorage", "PlayerProducedWeedAmount",
-     "PlayerWeedLabMaxStorage", "PlayerUpgradeWeedLabInt", "PlayerWeedLabUpgradeTime", "PlayerWeedUpgradeCost"},
-    {DrugLabType::EcstasyLab, "PlayerOwnedEcstasyLab", "PlayerOwnedEcstasyLabStorage", "PlayerProducedEcstasyAmount",
-     "PlayerEcstasyLabMaxStorage", "PlayerUpgradeEcstasyLabInt", "PlayerEcstasyLabUpgradeTime",
-     "PlayerEcstasyLabUpgradeCost"},
-    {DrugLabType::IceLab, "PlayerOwnedIceLab", "PlayerOwnedIceLabStorage", "PlayerProducedIceAmount",
-     "PlayerIceLabMaxStorage", "PlayerUpgradeIceLabInt", "PlayerIceLabUpgradeTime", "PlayerIceClubUpgradeCost"},
-}};
-inline constexpr const char* kDrugLabTime = "PlayerOwnedDrugLabTime";
-
 // In AmmoKind order.
 inline constexpr std::array<const char*, kAmmoKinds> kAmmoKeys{
     "PlayerOwnedHandgunAmmo", "PlayerOwnedShotgunAmmo", "PlayerOwnedAssaultRifleAmmo", "PlayerOwnedSubmachineGunAmmo",
     "PlayerOwnedSniperRifleAmmo"};
 
-inline constexpr std::array<const char*, kLawyerCount> kLawyerKeys{
-    "PlayerLawyerOneSaveInt", "PlayerLawyerTwoSaveInt", "PlayerLawyerThreeSaveInt", "PlayerLawyerFourSaveInt"};
-
 inline constexpr const char* kOnFootSelected = "PlayerSelectedOnFoot";
 inline constexpr const char* kAircraftOnFootSelected = "PlayerSelectedAircraftOnFoot";
-
-inline constexpr std::array<DrugKeys, kDrugCount> kDrugKeys{{
-    {Drug::Crack, "PlayerCrackOwned", "PlayerCrackPrice", "PlayerCrackQty", "PlayerBroughtCrackPrice", "CrackCumulativeSpending", "CrackCumulativeQuantity"},
-    {Drug::Cocaine, "PlayerCocaineOwned", "PlayerCocainePrice", "PlayerCocaineQty", "PlayerBroughtCocainePrice", "CocaineCumulativeSpending", "CocaineCumulativeQuantity"},
-    {Drug::Ecstasy, "PlayerEcstasyOwned", "PlayerEcstasyPrice", "PlayerEcstasyQty", "PlayerBroughtEcstasyPrice", "EcstasyCumulativeSpending", "EcstasyCumulativeQuantity"},
-    {Drug::Hashish, "PlayerHashishOwned", "PlayerHashishPrice", "PlayerHashishQty", "PlayerBroughtHashishPrice", "HashishCumulativeSpending", "HashishCumulativeQuantity"},
-    {Drug::Heroin, "PlayerHeroinOwned", "PlayerHeroinPrice", "PlayerHeroinQty", "PlayerBroughtHeroinPrice", "HeroinCumulativeSpending", "HeroinCumulativeQuantity"},
-    {Drug::Ice, "PlayerIceOwned", "PlayerIcePrice", "PlayerIceQty", "PlayerBroughtIcePrice", "IceCumulativeSpending", "IceCumulativeQuantity"},
-    {Drug::Ketamine, "PlayerKetamineOwned", "PlayerKetaminePrice", "PlayerKetamineQty", "PlayerBroughtKetaminePrice", "KetamineCumulativeSpending", "KetamineCumulativeQuantity"},
-    {Drug::Lean, "PlayerLeanOwned", "PlayerLeanPrice", "PlayerLeanQty", "PlayerBroughtLeanPrice", "LeanCumulativeSpending", "LeanCumulativeQuantity"},
-    {Drug::Lsd, "PlayerLsdOwned", "PlayerLsdPrice", "PlayerLsdQty", "PlayerBroughtLsdPrice", "LsdCumulativeSpending", "LsdCumulativeQuantity"},
-    {Drug::Mushrooms, "PlayerMushroomsOwned", "PlayerMushroomsPrice", "PlayerMushroomsQty", "PlayerBroughtMushroomsPrice", "MushroomsCumulativeSpending", "MushroomsCumulativeQuantity"},
-    {Drug::Morphine, "PlayerMorphineOwned", "PlayerMorphinePrice", "PlayerMorphineQty", "PlayerBroughtMorphinePrice", "MorphineCumulativeSpending", "MorphineCumulativeQuantity"},
-    {Drug::Speed, "PlayerSpeedOwned", "PlayerSpeedPrice", "PlayerSpeedQty", "PlayerBroughtSpeedPrice", "SpeedCumulativeSpending", "SpeedCumulativeQuantity"},
-    {Drug::Weed, "PlayerWeedOwned", "PlayerWeedPrice", "PlayerWeedQty", "PlayerBroughtWeedPrice", "WeedCumulativeSpending", "WeedCumulativeQuantity"},
-    {Drug::Xanax, "PlayerXanaxOwned", "PlayerXanaxPrice", "PlayerXanaxQty", "PlayerBroughtXanaxPrice", "XanaxCumulativeSpending", "XanaxCumulativeQuantity"},
-}};
-
-inline constexpr std::array<CityKey, kCityCount> kCityKeys{{
-    {City::NewYork, "PlayerStartLocationNewYork"},
-    {City::LasVagas, "PlayerStartLocationLasVagas"},
-    {City::Miami, "PlayerStartLocationMiami"},
-    {City::LosAngeles, "PlayerStartLocationLosAngeles"},
-    {City::Chicago, "PlayerStartLocationChicago"},
-    {City::Houston, "PlayerStartLocationHouston"},
-    {City::Philadelphia, "PlayerStartLocationPhiladelphia"},
-    {City::SanDiego, "PlayerStartLocationSanDiego"},
-    {City::London, "PlayerStartLocationLondon"},
-    {City::Manchester, "PlayerStartLocationManchester"},
-    {City::Liverpool, "PlayerStartLocationLiverpool"},
-    {City::Leeds, "PlayerStartLocationLeeds"},
-    {City::Glasgow, "PlayerStartLocationGlasgow"},
-    {City::Edinburgh, "PlayerStartLocationEdinburgh"},
-    {City::Birmingham, "PlayerStartLocationBirmingham"},
-    {City::Sydney, "PlayerStartLocationSydney"},
-    {City::Amsterdam, "PlayerStartLocationAmsterdam"},
-    {City::Moscow, "PlayerStartLocationMoscow"},
-    {City::Istanbul, "PlayerStartLocationIstanbul"},
-    {City::RioDeJaneiro, "PlayerStartLocationRioDeJaneiro"},
-    {City::MexicoCity, "PlayerStartLocationMexicoCity"},
-}};
 
 inline constexpr std::array<BusinessKeys, kBusinessCount> kBusinessKeys{{
     {0, "PlayerOwnedNightClub", "PlayerNightClubMonthlyEarnings", "PlayerUpgradeNightClubInt", "PlayerNightClubUpgradeTime", "PlayerNightClubUpgradeCost"},

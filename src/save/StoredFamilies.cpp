@@ -1,0 +1,288 @@
+#include "save/StoredFamilies.h"
+
+#include <array>
+#include <limits>
+
+#include "business/Companies.h"
+#include "business/CompanyUpgrades.h"
+#include "core/Airport.h"
+#include "core/Cities.h"
+#include "core/DrugLabUpgrades.h"
+#include "core/DrugLabs.h"
+#include "core/DrugMarket.h"
+#include "core/Drugs.h"
+#include "core/Finances.h"
+#include "core/GameManager.h"
+#include "core/Inventory.h"
+#include "core/Labs.h"
+#include "crime/Enemy.h"
+#include "crime/Lawyers.h"
+#include "crime/NameGen.h"
+#include "crime/PlayerPicker.h"
+#include "save/SaveData.h"
+#include "save/StoredKeys.h"
+#include "stores/Aircraft.h"
+#include "stores/AircraftLicence.h"
+#include "stores/DrivingLicence.h"
+#include "stores/GunStore.h"
+#include "stores/JewleryStore.h"
+#include "stores/MotorCars.h"
+#include "stores/Residential.h"
+#include "stores/Weapons.h"
+
+namespace kolvrane::stored {
+
+namespace {
+
+// The families below index their components by a key row's position.
+template <class Rows>
+constexpr bool InItemOrder(const Rows& rows) {
+  std::size_t i = 0;
+  for (const auto& row : rows)
+    if (row.item != i++) return false;
+  return true;
+}
+static_assert(InItemOrder(kWeaponOwnedKeys) && InItemOrder(kWeaponSelectedKeys));
+static_assert(InItemOrder(kVehicleOwnedKeys) && InItemOrder(kVehicleSelectedKeys));
+static_assert(InItemOrder(kAircraftOwnedKeys) && InItemOrder(kAircraftSelectedKeys));
+static_assert([] {
+  for (std::size_t i = 0; i < kBusinessKeys.size(); ++i)
+    if (kBusinessKeys[i].business != i) return false;
+  return true;
+}());
+
+// Lawyers One to Four, in the rows of Lawyers::kLawyers.
+constexpr std::array<const char*, kLawyerCount> kLawyerKeys{
+    "PlayerLawyerOneSaveInt", "PlayerLawyerTwoSaveInt", "PlayerLawyerThreeSaveInt", "PlayerLawyerFourSaveInt"};
+
+}  // namespace
+
+Family CalendarFamily(SaveData& save) {
+  GameManager& gm = *save.gameManagerScript;
+  return {
+      Int("Year", gm.year, 1, kMaxCount, 1),
+      Int("Month", gm.month, 1, kMaxCount, 1),
+      Int("PlayerWantedLevel", save.enemyScript->wantedLevel, 0, kMaxCount, 0),
+  };
+}
+
+Family PlayerFamily(SaveData& save) {
+  NameGen& names = *save.nameGenScript;
+  PlayerPicker& picker = *save.playerPickerScript;
+  Player& player = *save.playerScript;
+  Inventory& inventory = *save.inventoryScript;
+  return {
+      Int("PlayerCharacterPicker", picker.characterPickerSelect, 0, 1, 0),
+      Int("PlayerSelectedPlayer", names.selectedPlayer, 0, 1, 0),
+      // Both pairs come back, so the save after a restart writes what the one before it did. A
+      // new game draws them.
+      Text("PlayerFirstName", names.playerFirstName),
+      Text("PlayerLastName", names.playerLastName),
+      Text("PlayerSpecialFirstName", names.specialPlayerFirstName),
+      // The name in use goes on the game's texts once both pairs are back.
+      Then(Text("PlayerSpecialLastName", names.specialPlayerLastName),
+           [&names] {
+             if (names.selectedPlayer == 0)
+               names.SubmitName();
+             else
+               names.SubmitSpecialName();
+           }),
+      Int("PlayerAge", player.playerAge, kNewGameAge, kMaxCount, kNewGameAge),
+      Float("PlayerHealth", player.playerHealth, 0, kMaxFloat, kNewGameHealth),
+      Float("PlayerCurrentHealth", player.currentHealth, 0, kMaxFloat, kNewGameHealth),
+      Flag("PlayerHasDrivingLicence", save.drivingTestScript->ownedDriversLicence, 0),
+      Flag("PlayerHasAircraftLicence", save.aircraftTestScript->ownedAircraftLicence, 0),
+      // A ceiling of 0 would make every bar and clamp meaningless: a new player's ceiling stands in.
+      Float("PlayerMaxHealth", player.maxHealth, std::numeric_limits<float>::min(), kMaxFloat, kNewGameHealth),
+      Int("PlayerCurrentInventory", inventory.currentInventorySpace, 0, kMaxCount, 0),
+      Int("PlayerMaxInventory", inventory.inventoryMaxSpace, 1, kMaxCount, kNewGameMaxInventory),
+      Int("PlayerCurrentRespect", player.currentRespect, 0, kMaxCount, 0),
+      Int("PlayerMaxRespect", player.maxRespect, 1, kMaxCount, kNewGameMaxRespect),
+      Int("PlayerCurrentLifestyle", player.currentLifestyle, 0, kMaxCount, 0),
+      Int("PlayerMaxLifestyle", player.maxLifestyle, 1, kMaxCount, kNewGameMaxLifestyle),
+      // A new game draws the portraits; the one in use goes on the game screens once both are back.
+      Drawn("PlayerImage", picker.counter, 0, PlayerPicker::kNormalPortraits - 1, 0),
+      Then(Drawn("SpecialPlayerImage", picker.specialCharacterCounter, 0, PlayerPicker::kSpecialPortraits - 1, 0),
+           [&picker] {
+             if (picker.characterPickerSelect != 0)
+               picker.ChoosenSpecialPlayerImage();
+             else
+               picker.ChoosenPlayerImage();
+           }),
+  };
+}
+
+Family FinancesFamily(SaveData& save) {
+  Finances& f = *save.financesScript;
+  return {
+      Money("PlayerCash", f.cash, save.totalCashStr, kNewGameCash),
+      Money("PlayerNetWorth", f.netWorth, save.totalNetworthStr, kNewGameCash),
+      Int("PlayerPropertyEarnings", f.propertyEarnings, 0, kMaxValue, 0),
+      Int("PlayerOwnedPropertyValue", f.ownedPropertyValue, 0, kMaxValue, 0),
+      Int("PlayerOwnedCarValue", f.ownedCarValue, 0, kMaxValue, 0),
+      Int("PlayerOwnedAircraftValue", f.ownedAircraftValue, 0, kMaxValue, 0),
+      Int("PlayerOwnedGunValue", f.ownedGunValue, 0, kMaxValue, 0),
+      Int("PlayerOwnedJewleryValue", f.ownedJewleryValue, 0, kMaxValue, 0),
+  };
+}
+
+Family BusinessFamily(SaveData& save) {
+  Companies& companies = *save.companiesScript;
+  CompanyUpgrades& upgrades = *save.companyUpgradesScript;
+  Family f;
+  for (std::size_t i = 0; i < kBusinessCount; ++i) {
+    const BusinessKeys& k = kBusinessKeys[i];  // until the businesses' catalogue names them
+    Companies::Business& b = companies.businesses[i];
+    CompanyUpgrades::Upgrade& up = upgrades.upgrades[i];
+    f.push_back(Flag(k.owned, b.save, 0));
+    f.push_back(Int(k.upgradeTime, up.upgradeTime, 0, kMaxCount, 0));
+    f.push_back(Int(k.upgradeInt, up.upgradeInt, 0, kMaxCount, 0));
+    f.push_back(Int(k.monthlyEarnings, b.monthlyEarnings, 0, kMaxValue, Companies::kNewGameMonthlyEarnings[i]));
+    // A new game leaves the next upgrade's price to the upgrades.
+    f.push_back(Kept(k.upgradeCost, up.upgradeCost, 0, kMaxValue));
+  }
+  return f;
+}
+
+Family SafeHouseFamily(SaveData& save) {
+  Residential& residential = *save.residentialScript;
+  Family f;
+  for (const ItemKey& k : kSafeHouseKeys)  // until the safe houses' catalogue names them
+    f.push_back(Flag(k.key, residential.houses[k.item].save, 0));
+  return f;
+}
+
+Family DrugFamily(SaveData& save) {
+  DrugMarket& market = *save.drugMarketScript;
+  std::array<DrugKeys, kDrugCount> keys;
+  for (std::size_t i = 0; i < kDrugCount; ++i) keys[i] = StoredKeysOf(kDrugs[i]);
+  Family f;
+  // Whatever a new game starts from, its loader zeroes what is not held.
+  for (std::size_t i = 0; i < kDrugCount; ++i)
+    f.push_back(Int(keys[i].held, market.drugs[i].brought, -kMaxCount, kMaxCount, 0));
+  for (std::size_t i = 0; i < kDrugCount; ++i) {
+    DrugMarket::DrugState& d = market.drugs[i];
+    f.push_back(Float(keys[i].average, d.averagePrice, 0, kMaxFloat, 0));
+    f.push_back(Float(keys[i].spending, d.cumulativeSpending, 0, kMaxFloat, 0));
+    f.push_back(Int(keys[i].quantity, d.cumulativeQuantity, 0, kMaxCount, 0));
+  }
+  // A new game draws the market. A price of nothing sells for nothing and buys without limit: it
+  // reads as 0, and the loader draws such a market anew.
+  for (std::size_t i = 0; i < kDrugCount; ++i) {
+    DrugMarket::DrugState& d = market.drugs[i];
+    f.push_back(Drawn(keys[i].price, d.price, 1, kMaxCount, 0));
+    f.push_back(Drawn(keys[i].qty, d.qty, 0, kMaxCount, 0));
+  }
+  return f;
+}
+
+Family LabFamily(SaveData& save) {
+  DrugLabs& labs = *save.drugLabsScript;
+  DrugLabUpgrades& upgrades = *save.drugLabsUpgradesScript;
+  Family f;
+  for (DrugLabType type : kLabLoadOrder) {
+    const DrugLabKeys k = StoredKeysOf(LabOf(type));
+    DrugLabs::Lab& lab = labs.Of(type);
+    DrugLabUpgrades::LabUpgrade& up = upgrades.Of(type);
+    f.push_back(Flag(k.owned, lab.save, 0));
+    // The labs' month counter goes with the first lab.
+    if (type == kLabLoadOrder.front()) f.push_back(Int("PlayerOwnedDrugLabTime", labs.drugLabTime, 0, kMaxCount, 0));
+    // A lab a stored game does not own keeps what the scene gave it.
+    for (Binding b : {Int(k.storage, lab.storageAmount, 0, kMaxCount, 0),
+                      Int(k.upgradeTime, up.upgradeTime, 0, kMaxCount, 0),
+                      Int(k.upgradeInt, up.upgradeInt, 0, kMaxCount, 0),
+                      // A damaged price keeps the lab's own; a new game leaves it to the upgrades.
+                      Kept(k.upgradeCost, up.upgradeCost, 0, kMaxValue),
+                      Int(k.produced, lab.producedDrugs, 0, kMaxCount, 0),
+                      Int(k.maxStorage, up.maxStorage, 0, kMaxCount, 0)}) {
+      b.onlyWhile = &lab.save;
+      f.push_back(std::move(b));
+    }
+  }
+  return f;
+}
+
+// The knuckle duster, held from the start, has only its in-use flag; every other weapon its owned
+// flag, then its in-use flag.
+Family WeaponFamily(SaveData& save) {
+  GunStore& store = *save.gunStoreScript;
+  Weapons& weapons = *save.weaponsScript;
+  const auto& owned = kWeaponOwnedKeys;     // until the weapons' catalogue names them
+  const auto& inUse = kWeaponSelectedKeys;  // the same, the knuckle duster first
+  Family f{Flag(inUse[0].key, weapons.selections[0].saveSelected, 1)};
+  for (std::size_t w = 0; w < kBuyableWeaponCount; ++w) {
+    f.push_back(Flag(owned[w].key, store.weapons[w].save, 0));
+    f.push_back(Flag(inUse[w + 1].key, weapons.selections[w + 1].saveSelected, 0));
+  }
+  return f;
+}
+
+Family AmmoFamily(SaveData& save) {
+  GunStore& store = *save.gunStoreScript;
+  Family f;
+  for (std::size_t a = 0; a < kAmmoKinds; ++a)  // until the ammunition's catalogue names them
+    f.push_back(Int(kAmmoKeys[a], store.ammo[a].held, 0, kMaxCount, 0));
+  return f;
+}
+
+// On foot first, then each vehicle's owned flag and in-use flag.
+Family VehicleFamily(SaveData& save) {
+  MotorCars& cars = *save.motorCarsScript;
+  const auto& owned = kVehicleOwnedKeys;     // until the cars' catalogue names them
+  const auto& inUse = kVehicleSelectedKeys;  // the same
+  Family f{Flag(kOnFootSelected, cars.saveOnFootSelected, 1)};
+  for (std::size_t v = 0; v < kVehicleCount; ++v) {
+    f.push_back(Flag(owned[v].key, cars.vehicles[v].save, 0));
+    f.push_back(Flag(inUse[v].key, cars.vehicles[v].saveSelected, 0));
+  }
+  return f;
+}
+
+// On foot first, then each aircraft's owned flag and in-use flag.
+Family AircraftFamily(SaveData& save) {
+  Aircraft& planes = *save.aircraftScript;
+  const auto& owned = kAircraftOwnedKeys;     // until the aircraft's catalogue names them
+  const auto& inUse = kAircraftSelectedKeys;  // the same
+  Family f{Flag(kAircraftOnFootSelected, planes.saveAircraftOnFootSelected, 1)};
+  for (std::size_t a = 0; a < kAircraftCount; ++a) {
+    f.push_back(Flag(owned[a].key, planes.aircraft[a].save, 0));
+    f.push_back(Flag(inUse[a].key, planes.aircraft[a].saveAircraftSelected, 0));
+  }
+  return f;
+}
+
+Family JewelFamily(SaveData& save) {
+  JewleryStore& store = *save.jewleryStoreScript;
+  Family f;
+  for (const ItemKey& k : kJewelKeys)  // until the jewellery's catalogue names them
+    f.push_back(Flag(k.key, store.jewels[k.item].save, 0));
+  return f;
+}
+
+// A new game's city is the airport's to set.
+Family CityFamily(SaveData& save) {
+  Airport& airport = *save.airportScript;
+  Family f;
+  for (const CityRow& c : kCities)
+    f.push_back(Flag(StoredLocationKey(c), airport.saveLocation[static_cast<std::size_t>(c.id)], std::nullopt));
+  return f;
+}
+
+// A new game keeps the lawyer of the game before.
+Family LawyerFamily(SaveData& save) {
+  Lawyers& lawyers = *save.lawyersScript;
+  Family f;
+  for (std::size_t n = 0; n < kLawyerCount; ++n) f.push_back(Flag(kLawyerKeys[n], lawyers.save[n], std::nullopt));
+  return f;
+}
+
+std::vector<Family> AllFamilies(SaveData& save) {
+  std::vector<Family> all;
+  for (Family (*family)(SaveData&) :
+       {CalendarFamily, PlayerFamily, FinancesFamily, BusinessFamily, SafeHouseFamily, DrugFamily, LabFamily,
+        WeaponFamily, AmmoFamily, VehicleFamily, AircraftFamily, JewelFamily, CityFamily, LawyerFamily})
+    all.push_back(family(save));
+  return all;
+}
+
+}  // namespace kolvrane::stored

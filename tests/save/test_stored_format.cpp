@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "business/Companies.h"
+#include "engine/Log.h"
+#include "engine/Store.h"
+#include "save/SaveData.h"
+#include "stores/Aircraft.h"
+#include "stores/GunStore.h"
+#include "stores/JewleryStore.h"
+#include "stores/MotorCars.h"
+#include "stores/Residential.h"
+#include "support/Harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Values = std::map<std::string, engine::StoreValue>;
+using testing_support::Harness;
+using testing_support::HarnessOptions;
+
+// Written by the game as it was before the catalogues, every stored value set away from its
+// new-game value: all four labs owned, lawyer Three hired, Sydney current, every drug held and
+// the stores' and businesses' flags and figures set.
+const fs::path kOlderSave = fs::path(__FILE__).parent_path() / "data" / "before-catalogues.db";
+
+std::string Show(const engine::StoreValue& v) {
+  std::ostringstream out;
+  std::visit([&out](const auto& x) { out << x; }, v);
+  return out.str() + (v.index() == 0 ? " (integer)" : v.index() == 1 ? " (float)" : " (text)");
+}
+
+std::vector<std::string> Replacements() {
+  std::vector<std::string> lines;
+  for (const engine::LogEntry& e : engine::Log::Entries())
+    if (e.level == engine::LogLevel::Warning && e.message.rfind("Stored game: ", 0) == 0) lines.push_back(e.message);
+  return lines;
+}
+
+// Every key of `expected` with its value in `actual`, and nothing more.
+void ExpectSameStore(const Values& actual, const Values& expected) {
+  for (const auto& [key, value] : expected) {
+    const auto it = actual.find(key);
+    if (it == actual.end())
+      ADD_FAILURE() << "lost: " << key;
+    else
+      EXPECT_TRUE(it->second == value) << key << ": " << Show(it->second) << ", stored " << Show(value);
+  }
+  for (const auto& [key, value] : actual)
+    if (!expected.count(key)) ADD_FAILURE() << "added: " << key << " = " << Show(value);
+}
+
+// Every business's and store item's owned state: the flag the game tests, then its stored twin.
+std::vector<std::pair<bool, std::int32_t>> Owned(Harness& h) {
+  std::vector<std::pair<bool, std::int32_t>> all;
+  for (const auto& b : h.Get<kolvrane::Companies>().businesses) all.emplace_back(b.owned, b.save);
+  for (const auto& s : h.Get<kolvrane::Residential>().houses) all.emplace_back(s.owned, s.save);
+  for (const auto& w : h.Get<kolvrane::GunStore>().weapons) all.emplace_back(w.has, w.save);
+  for (const auto& v : h.Get<kolvrane::MotorCars>().vehicles) all.emplace_back(v.has, v.save);
+  for (const auto& a : h.Get<kolvrane::Aircraft>().aircraft) all.emplace_back(a.has, a.save);
+  for (const auto& j : h.Get<kolvrane::JewleryStore>().jewels) all.emplace_back(j.owned, j.save);
+  return all;
+}
+
+// Two copies of the older save in a directory of their own: one to play on, one to compare with.
+class OlderSave : public ::testing::Test {
+ protected:
+  OlderSave() {
+    std::string pattern = (fs::temp_directory_path() / "kolvrane-older-save-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    dir_ = pattern;
+    fs::copy_file(kOlderSave, Played());
+    fs::copy_file(kOlderSave, dir_ / "original.db");
+    original = engine::SqliteBackend((dir_ / "original.db").string()).LoadAll();
+  }
+  ~OlderSave() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  std::string Played() const { return (dir_ / "played.db").string(); }
+  std::unique_ptr<Harness> Launch() {
+    HarnessOptions o;
+    o.store = std::make_unique<engine::SqliteBackend>(Played());
+    return std::make_unique<Harness>(std::move(o));
+  }
+  Values OnDisk() const { return engine::SqliteBackend(Played()).LoadAll(); }
+
+  Values original;
+
+ private:
+  fs::path dir_;
+};
+
+TEST_F(OlderSave, LoadsAndIsWrittenBackKeyForKey) {
+  ASSERT_EQ(original.size(), 581u);
+  {
+    auto h = Launch();
+    h->Get<kolvrane::SaveData>().SaveGameData();
+    EXPECT_TRUE(Replacements().empty()) << Replacements().front();
+    ExpectSameStore(h->store().values(), original);
+
+    int owned = 0;
+    for (const auto& [flag, stored] : Owned(*h)) {
+      EXPECT_EQ(flag, stored == 1);
+      owned += flag;
+    }
+    EXPECT_EQ(owned, 70);
+  }
+  ExpectSameStore(OnDisk(), original);
+}
+
+// The new-game half of the same tables: what a new game over the older save stores at its first
+// month, for the families whose values no other test starts from.
+TEST_F(OlderSave, ANewGameOverItStoresTheNewGameValues) {
+  {
+    auto h = Launch();
+    h->Press("OpenMoreMenuButton");
+    h->Press("OpenSettingsButton");
+    h->Press("OpenConfirmNewGameButton");
+    h->Press("ConfirmNewGameButton");
+    h->Step(40);
+    for (const auto& item : Owned(*h)) EXPECT_FALSE(item.first);
+    h->Press("CloseCreatePlayerButton");
+    h->Press("AdvanceButton");
+  }
+  const Values disk = OnDisk();
+  ASSERT_EQ(disk.size(), original.size());
+  auto at = [&disk](const std::string& key) { return std::get<std::int64_t>(disk.at(key)); };
+  int flags = 0;
+  for (const auto& [key, value] : disk) {
+    const bool owned = key.rfind("PlayerOwned", 0) == 0 && key.find("Value") == std::string::npos &&
+                       key.find("Ammo") == std::string::npos && key.find("Lab") == std::string::npos;
+    const bool inUse = key.rfind("PlayerSelected", 0) == 0 && key != "PlayerSelectedPlayer";
+    if (!owned && !inUse) continue;
+    ++flags;
+    const bool startsInUse = key == "PlayerSelectedKnuckleDuster" || key == "PlayerSelectedOnFoot" ||
+                             key == "PlayerSelectedAircraftOnFoot";
+    EXPECT_EQ(at(key), startsInUse ? 1 : 0) << key;
+  }
+  EXPECT_EQ(flags, 42 + 16 + 29 + 30 + 27 + 28 + 14 + 15 + 19);
+
+  struct Business {
+    const char* stem;
+    std::size_t row;
+  };
+  for (const Business& b : {Business{"Casino", 1}, Business{"CigaretteCompany", 33}, Business{"FightClub", 41}}) {
+    const std::string s = b.stem;
+    SCOPED_TRACE(s);
+    EXPECT_EQ(at("Player" + s + "MonthlyEarnings"), kolvrane::Companies::kNewGameMonthlyEarnings[b.row]);
+    EXPECT_EQ(at("PlayerUpgrade" + s + "Int"), 0);
+    EXPECT_EQ(at("Player" + s + "UpgradeTime"), 0);
+  }
+}
+
+}  // namespace
