@@ -20,16 +20,17 @@ class Lawyers : public engine::Component {
   virtual void DeductMonthlyCost() {}
 
   struct Lawyer {
+    const char* stem;  // lawyerOneMonthlyCost, "PlayerLawyerOneSaveInt"
     const char* name;
     const char* rank;
     std::int64_t monthlyCost;
     float notGuiltyChance;
   };
   static constexpr std::array<Lawyer, kLawyerCount> kLawyers{{
-      {"Jake Thompson", "Entry-Level Attorney", 0, 0.2f},
-      {"Evelyn Monroe", "Mid-Level Attorney", 1'000, 0.6f},
-      {"Victor Rodriguez", "Senior Attorney", 5'000, 0.75f},
-      {"Miranda Chambers", "Top-Tier Attorney", 20'000, 0.9f},
+      {"One", "Jake Thompson", "Entry-Level Attorney", 0, 0.2f},
+      {"Two", "Evelyn Monroe", "Mid-Level Attorney", 1'000, 0.6f},
+      {"Three", "Victor Rodriguez", "Senior Attorney", 5'000, 0.75f},
+      {"Four", "Miranda Chambers", "Top-Tier Attorney", 20'000, 0.9f},
   }};
 
   // The first hired lawyer's chance, One first; with none hired it stays.
@@ -40,7 +41,7 @@ class Lawyers : public engine::Component {
         return;
       }
   }
-  // lawyerOneMonthlyCost ... lawyerFourMonthlyCost.
+  // lawyer<Stem>MonthlyCost.
   void SetLawyersMonthlyCosts() {
     for (std::size_t n = 0; n < kLawyerCount; ++n) monthlyCost[n] = kLawyers[n].monthlyCost;
   }
@@ -51,9 +52,11 @@ class Lawyers : public engine::Component {
   std::array<bool, kLawyerCount> isHired{true, false, false, false};  // isLawyerOneHired ...
   std::string myLawyersName = "Jake Thompson";
   std::string myLawyersRank = "Entry-Level Attorney";
-  // saveLawyerOne ... saveLawyerFour ("PlayerLawyerOneSaveInt" ...): 1 for the hired lawyer once
+  // saveLawyer<Stem> (StoredLawyerKey): 1 for the hired lawyer once
   // anyone has been hired, all 0 before.
   std::array<std::int32_t, kLawyerCount> save{};
 };
+
+inline std::string StoredLawyerKey(const Lawyers::Lawyer& l) { return std::string("PlayerLawyer") + l.stem + "SaveInt"; }
 
 }  // namespace kolvrane

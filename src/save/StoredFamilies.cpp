@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "business/Businesses.h"
 #include "business/Companies.h"
 #include "business/CompanyUpgrades.h"
 #include "core/Airport.h"
@@ -31,31 +32,6 @@
 #include "stores/Weapons.h"
 
 namespace kolvrane::stored {
-
-namespace {
-
-// The families below index their components by a key row's position.
-template <class Rows>
-constexpr bool InItemOrder(const Rows& rows) {
-  std::size_t i = 0;
-  for (const auto& row : rows)
-    if (row.item != i++) return false;
-  return true;
-}
-static_assert(InItemOrder(kWeaponOwnedKeys) && InItemOrder(kWeaponSelectedKeys));
-static_assert(InItemOrder(kVehicleOwnedKeys) && InItemOrder(kVehicleSelectedKeys));
-static_assert(InItemOrder(kAircraftOwnedKeys) && InItemOrder(kAircraftSelectedKeys));
-static_assert([] {
-  for (std::size_t i = 0; i < kBusinessKeys.size(); ++i)
-    if (kBusinessKeys[i].business != i) return false;
-  return true;
-}());
-
-// Lawyers One to Four, in the rows of Lawyers::kLawyers.
-constexpr std::array<const char*, kLawyerCount> kLawyerKeys{
-    "PlayerLawyerOneSaveInt", "PlayerLawyerTwoSaveInt", "PlayerLawyerThreeSaveInt", "PlayerLawyerFourSaveInt"};
-
-}  // namespace
 
 Family CalendarFamily(SaveData& save) {
   GameManager& gm = *save.gameManagerScript;
@@ -131,13 +107,13 @@ Family BusinessFamily(SaveData& save) {
   CompanyUpgrades& upgrades = *save.companyUpgradesScript;
   Family f;
   for (std::size_t i = 0; i < kBusinessCount; ++i) {
-    const BusinessKeys& k = kBusinessKeys[i];  // until the businesses' catalogue names them
+    const BusinessKeys k = StoredKeysOf(kBusinesses[i]);
     Companies::Business& b = companies.businesses[i];
     CompanyUpgrades::Upgrade& up = upgrades.upgrades[i];
     f.push_back(Flag(k.owned, b.save, 0));
     f.push_back(Int(k.upgradeTime, up.upgradeTime, 0, kMaxCount, 0));
     f.push_back(Int(k.upgradeInt, up.upgradeInt, 0, kMaxCount, 0));
-    f.push_back(Int(k.monthlyEarnings, b.monthlyEarnings, 0, kMaxValue, Companies::kNewGameMonthlyEarnings[i]));
+    f.push_back(Int(k.monthlyEarnings, b.monthlyEarnings, 0, kMaxValue, kBusinesses[i].newGameMonthlyEarnings));
     // A new game leaves the next upgrade's price to the upgrades.
     f.push_back(Kept(k.upgradeCost, up.upgradeCost, 0, kMaxValue));
   }
@@ -147,8 +123,10 @@ Family BusinessFamily(SaveData& save) {
 Family SafeHouseFamily(SaveData& save) {
   Residential& residential = *save.residentialScript;
   Family f;
-  for (const ItemKey& k : kSafeHouseKeys)  // until the safe houses' catalogue names them
-    f.push_back(Flag(k.key, residential.houses[k.item].save, 0));
+  for (SafeHouseType type : kSafeHouseStoredOrder) {
+    const auto i = static_cast<std::size_t>(type);
+    f.push_back(Flag(StoredKeysOf(kSafeHouses[i]).owned, residential.houses[i].save, 0));
+  }
   return f;
 }
 
@@ -207,12 +185,12 @@ Family LabFamily(SaveData& save) {
 Family WeaponFamily(SaveData& save) {
   GunStore& store = *save.gunStoreScript;
   Weapons& weapons = *save.weaponsScript;
-  const auto& owned = kWeaponOwnedKeys;     // until the weapons' catalogue names them
-  const auto& inUse = kWeaponSelectedKeys;  // the same, the knuckle duster first
-  Family f{Flag(inUse[0].key, weapons.selections[0].saveSelected, 1)};
+  static_assert(!kWeapons.front().type, "the first row is the weapon held from the start");
+  Family f{Flag(StoredKeysOf(kWeapons.front()).selected, weapons.selections[0].saveSelected, 1)};
   for (std::size_t w = 0; w < kBuyableWeaponCount; ++w) {
-    f.push_back(Flag(owned[w].key, store.weapons[w].save, 0));
-    f.push_back(Flag(inUse[w + 1].key, weapons.selections[w + 1].saveSelected, 0));
+    const WeaponKeys k = StoredKeysOf(kWeapons[w + 1]);
+    f.push_back(Flag(k.owned, store.weapons[w].save, 0));
+    f.push_back(Flag(k.selected, weapons.selections[w + 1].saveSelected, 0));
   }
   return f;
 }
@@ -220,20 +198,19 @@ Family WeaponFamily(SaveData& save) {
 Family AmmoFamily(SaveData& save) {
   GunStore& store = *save.gunStoreScript;
   Family f;
-  for (std::size_t a = 0; a < kAmmoKinds; ++a)  // until the ammunition's catalogue names them
-    f.push_back(Int(kAmmoKeys[a], store.ammo[a].held, 0, kMaxCount, 0));
+  for (std::size_t a = 0; a < kAmmoKinds; ++a)
+    f.push_back(Int(StoredKeysOf(kAmmoClasses[a]).held, store.ammo[a].held, 0, kMaxCount, 0));
   return f;
 }
 
 // On foot first, then each vehicle's owned flag and in-use flag.
 Family VehicleFamily(SaveData& save) {
   MotorCars& cars = *save.motorCarsScript;
-  const auto& owned = kVehicleOwnedKeys;     // until the cars' catalogue names them
-  const auto& inUse = kVehicleSelectedKeys;  // the same
-  Family f{Flag(kOnFootSelected, cars.saveOnFootSelected, 1)};
+  Family f{Flag(StoredKeysOf(kCarOnFoot).selected, cars.saveOnFootSelected, 1)};
   for (std::size_t v = 0; v < kVehicleCount; ++v) {
-    f.push_back(Flag(owned[v].key, cars.vehicles[v].save, 0));
-    f.push_back(Flag(inUse[v].key, cars.vehicles[v].saveSelected, 0));
+    const CarKeys k = StoredKeysOf(kCars[v]);
+    f.push_back(Flag(k.owned, cars.vehicles[v].save, 0));
+    f.push_back(Flag(k.selected, cars.vehicles[v].saveSelected, 0));
   }
   return f;
 }
@@ -241,12 +218,11 @@ Family VehicleFamily(SaveData& save) {
 // On foot first, then each aircraft's owned flag and in-use flag.
 Family AircraftFamily(SaveData& save) {
   Aircraft& planes = *save.aircraftScript;
-  const auto& owned = kAircraftOwnedKeys;     // until the aircraft's catalogue names them
-  const auto& inUse = kAircraftSelectedKeys;  // the same
-  Family f{Flag(kAircraftOnFootSelected, planes.saveAircraftOnFootSelected, 1)};
+  Family f{Flag(StoredKeysOf(kAircraftOnFoot).selected, planes.saveAircraftOnFootSelected, 1)};
   for (std::size_t a = 0; a < kAircraftCount; ++a) {
-    f.push_back(Flag(owned[a].key, planes.aircraft[a].save, 0));
-    f.push_back(Flag(inUse[a].key, planes.aircraft[a].saveAircraftSelected, 0));
+    const AircraftKeys k = StoredKeysOf(kAircraftTypes[a]);
+    f.push_back(Flag(k.owned, planes.aircraft[a].save, 0));
+    f.push_back(Flag(k.selected, planes.aircraft[a].saveAircraftSelected, 0));
   }
   return f;
 }
@@ -254,8 +230,7 @@ Family AircraftFamily(SaveData& save) {
 Family JewelFamily(SaveData& save) {
   JewleryStore& store = *save.jewleryStoreScript;
   Family f;
-  for (const ItemKey& k : kJewelKeys)  // until the jewellery's catalogue names them
-    f.push_back(Flag(k.key, store.jewels[k.item].save, 0));
+  for (std::size_t j = 0; j < kJewelCount; ++j) f.push_back(Flag(StoredKeysOf(kJewels[j]).owned, store.jewels[j].save, 0));
   return f;
 }
 
@@ -272,7 +247,7 @@ Family CityFamily(SaveData& save) {
 Family LawyerFamily(SaveData& save) {
   Lawyers& lawyers = *save.lawyersScript;
   Family f;
-  for (std::size_t n = 0; n < kLawyerCount; ++n) f.push_back(Flag(kLawyerKeys[n], lawyers.save[n], std::nullopt));
+  for (std::size_t n = 0; n < kLawyerCount; ++n) f.push_back(Flag(StoredLawyerKey(Lawyers::kLawyers[n]), lawyers.save[n], std::nullopt));
   return f;
 }
 

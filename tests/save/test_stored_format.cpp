@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "business/Businesses.h"
 #include "business/Companies.h"
 #include "engine/Log.h"
 #include "engine/Store.h"
@@ -155,7 +156,7 @@ TEST_F(OlderSave, ANewGameOverItStoresTheNewGameValues) {
   for (const Business& b : {Business{"Casino", 1}, Business{"CigaretteCompany", 33}, Business{"FightClub", 41}}) {
     const std::string s = b.stem;
     SCOPED_TRACE(s);
-    EXPECT_EQ(at("Player" + s + "MonthlyEarnings"), kolvrane::Companies::kNewGameMonthlyEarnings[b.row]);
+    EXPECT_EQ(at("Player" + s + "MonthlyEarnings"), kolvrane::kBusinesses[b.row].newGameMonthlyEarnings);
     EXPECT_EQ(at("PlayerUpgrade" + s + "Int"), 0);
     EXPECT_EQ(at("Player" + s + "UpgradeTime"), 0);
   }
