@@ -203,28 +203,33 @@ Family AmmoFamily(SaveData& save) {
   return f;
 }
 
-// On foot first, then each vehicle's owned flag and in-use flag.
-Family VehicleFamily(SaveData& save) {
-  MotorCars& cars = *save.motorCarsScript;
-  Family f{Flag(StoredKeysOf(kCarOnFoot).selected, cars.saveOnFootSelected, 1)};
-  for (std::size_t v = 0; v < kVehicleCount; ++v) {
-    const CarKeys k = StoredKeysOf(kCars[v]);
-    f.push_back(Flag(k.owned, cars.vehicles[v].save, 0));
-    f.push_back(Flag(k.selected, cars.vehicles[v].saveSelected, 0));
+namespace {
+
+// An equippable dealer's family: on foot first, then each item's owned flag and in-use flag.
+template <class Rows, class OnFoot, class Items, class Item>
+Family EquippableFamily(const Rows& rows, const OnFoot& onFoot, std::int32_t& onFootSelected, Items& items,
+                        std::int32_t Item::*owned, std::int32_t Item::*selected) {
+  Family f{Flag(StoredKeysOf(onFoot).selected, onFootSelected, 1)};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto k = StoredKeysOf(rows[i]);
+    f.push_back(Flag(k.owned, items[i].*owned, 0));
+    f.push_back(Flag(k.selected, items[i].*selected, 0));
   }
   return f;
 }
 
-// On foot first, then each aircraft's owned flag and in-use flag.
+}  // namespace
+
+Family VehicleFamily(SaveData& save) {
+  MotorCars& cars = *save.motorCarsScript;
+  return EquippableFamily(kCars, kCarOnFoot, cars.saveOnFootSelected, cars.vehicles, &MotorCars::Vehicle::save,
+                          &MotorCars::Vehicle::saveSelected);
+}
+
 Family AircraftFamily(SaveData& save) {
   Aircraft& planes = *save.aircraftScript;
-  Family f{Flag(StoredKeysOf(kAircraftOnFoot).selected, planes.saveAircraftOnFootSelected, 1)};
-  for (std::size_t a = 0; a < kAircraftCount; ++a) {
-    const AircraftKeys k = StoredKeysOf(kAircraftTypes[a]);
-    f.push_back(Flag(k.owned, planes.aircraft[a].save, 0));
-    f.push_back(Flag(k.selected, planes.aircraft[a].saveAircraftSelected, 0));
-  }
-  return f;
+  return EquippableFamily(kAircraftTypes, kAircraftOnFoot, planes.saveAircraftOnFootSelected, planes.aircraft,
+                          &Aircraft::Plane::save, &Aircraft::Plane::saveAircraftSelected);
 }
 
 Family JewelFamily(SaveData& save) {
