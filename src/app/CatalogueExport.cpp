@@ -1,12 +1,24 @@
 #include "app/CatalogueExport.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "business/Businesses.h"
 #include "core/Cities.h"
 #include "core/Drugs.h"
 #include "core/Labs.h"
+#include "crime/CrimeJobs.h"
+#include "crime/RankSystem.h"
 #include "crime/Ranks.h"
+#include "stores/AircraftTypes.h"
+#include "stores/Cars.h"
+#include "stores/Jewels.h"
+#include "stores/SafeHouses.h"
+#include "stores/WeaponTypes.h"
 #include "ui/Screens.h"
+#include "ui/UiTextManager.h"
 
 namespace app {
 
@@ -17,6 +29,33 @@ using namespace kolvrane;
 
 json Text(const char* s) { return s ? json(s) : json(nullptr); }
 
+const char* LayerName(ScreenLayer layer) {
+  switch (layer) {
+    case ScreenLayer::Menu: return "Menu";
+    case ScreenLayer::Full: return "Full";
+    case ScreenLayer::Dialog: return "Dialog";
+    case ScreenLayer::PopUp: return "PopUp";
+    case ScreenLayer::Warning: return "Warning";
+  }
+  return "";
+}
+
+const char* GateKindName(RankSystem::GateKind kind) {
+  switch (kind) {
+    case RankSystem::GateKind::Screen: return "Screen";
+    case RankSystem::GateKind::Lab: return "Lab";
+    case RankSystem::GateKind::SafeHouse: return "SafeHouse";
+    case RankSystem::GateKind::Car: return "Car";
+    case RankSystem::GateKind::Crime: return "Crime";
+  }
+  return "";
+}
+
+json Gate(const StoreGate& g) {
+  if (!Gated(g)) return nullptr;
+  return {{"operation", g.operation}, {"rank", RankOf(g.rank).stem}, {"lockIcon", g.lockIcon}};
+}
+
 json Drugs() {
   json rows = json::array();
   for (const DrugRow& d : kDrugs) rows.push_back({{"stem", d.stem}, {"name", d.name}, {"iosName", Text(d.iosName)}});
@@ -26,7 +65,7 @@ json Drugs() {
 json Cities() {
   json rows = json::array();
   for (const CityRow& c : kCities)
-    rows.push_back({{"stem", c.stem}, {"name", c.name}, {"start", c.id == kStartCity}});
+    rows.push_back({{"stem", c.stem}, {"name", c.name}, {"country", c.country}, {"start", c.id == kStartCity}});
   return rows;
 }
 
@@ -57,14 +96,147 @@ json Screens() {
                     {"hideOnly", s.hideOnly},
                     {"panel", s.panel},
                     {"container", s.container},
-                    {"exit", s.exit == ScreenExit::Up ? "Up" : "Right"}});
+                    {"exit", s.exit == ScreenExit::Up ? "Up" : "Right"},
+                    {"layer", LayerName(s.layer)},
+                    {"title", ScreenTitle(s)},
+                    {"dayNight", Text(s.dayNight)},
+                    {"shownAtStart", s.shownAtStart}});
+  return rows;
+}
+
+// The store sections behind a rank gate, by the screen each gate opens.
+struct Guard {
+  ScreenId screen;
+  StoreGate gate;
+};
+std::vector<Guard> Guards() {
+  std::vector<Guard> guards;
+  for (const CarMenuRow& m : kCarMenus) guards.push_back({m.screen, m.gate});
+  for (const AircraftCategoryRow& c : kAircraftCategories) guards.push_back({c.screen, c.gate});
+  for (const WeaponClassRow& c : kWeaponClasses) guards.push_back({c.screen, c.gate});
+  guards.push_back({kJewelleryScreen, kJewelleryGate});
+  return guards;
+}
+
+json MenuEntries() {
+  const std::vector<Guard> guards = Guards();
+  const std::vector<RankSystem::Gate> gates = RankSystem::Gates();
+  json rows = json::array();
+  for (const MenuEntryRow& e : kMenuEntries) {
+    const ScreenId target = e.target;
+    const auto guard = std::find_if(guards.begin(), guards.end(),
+                                    [target](const Guard& g) { return g.screen == target && Gated(g.gate); });
+    json gate = nullptr;
+    json lockIcon = Text(e.lockIcon);
+    if (guard != guards.end()) {
+      const std::string operation = guard->gate.operation;
+      if (std::none_of(gates.begin(), gates.end(), [&](const RankSystem::Gate& g) { return g.operation == operation; }))
+        throw std::logic_error("the rank system has no gate " + operation);
+      gate = operation;
+      lockIcon = guard->gate.lockIcon;
+    }
+    rows.push_back({{"menu", ScreenInfo(e.menu).name},
+                    {"label", e.label},
+                    {"target", ScreenInfo(target).name},
+                    {"button", EntryButtonOf(target)},
+                    {"gate", gate},
+                    {"lockIcon", lockIcon},
+                    {"opener", Text(e.opener)},
+                    {"alsoRuns", Text(e.alsoRuns)}});
+  }
+  return rows;
+}
+
+json Businesses() {
+  json rows = json::array();
+  for (const BusinessRow& b : kBusinesses)
+    rows.push_back({{"stem", b.stem}, {"name", b.buyName}, {"upgradeCompleteIcon", NamesOf(b).upgradeCompleteIcon}});
+  return rows;
+}
+
+json AmmoClasses() {
+  json rows = json::array();
+  for (const AmmoClassRow& a : kAmmoClasses)
+    rows.push_back({{"stem", a.stem}, {"name", a.name}, {"inputField", AmmoInputFieldOf(a)}});
+  return rows;
+}
+
+json SafeHouses() {
+  json rows = json::array();
+  for (const SafeHouseRow& h : kSafeHouses)
+    rows.push_back({{"stem", h.stem}, {"name", h.name}, {"gate", Gate(h.gate)}});
+  return rows;
+}
+
+json SafeHouseStoredOrder() {
+  json stems = json::array();
+  for (SafeHouseType t : kSafeHouseStoredOrder) stems.push_back(SafeHouseOf(t).stem);
+  return stems;
+}
+
+// The crime list's entries: the categories a rank unlocks.
+json CrimeEntries() {
+  json rows = json::array();
+  for (const JobCategoryRow& c : kJobCategories) {
+    if (c.unlockRank == Rank::Nobody) continue;
+    const JobCategoryNames n = NamesOf(c);
+    rows.push_back({{"stem", c.stem},
+                    {"label", Text(c.entryLabel)},
+                    {"button", n.entryButton},
+                    {"gate", n.gate},
+                    {"lockIcon", n.lockIcon},
+                    {"riskBox", n.riskBox}});
+  }
+  return rows;
+}
+
+json Gates() {
+  json rows = json::array();
+  for (const RankSystem::Gate& g : RankSystem::Gates()) {
+    json item = nullptr;
+    if (g.kind == RankSystem::GateKind::Lab) item = LabStem(LabOf(static_cast<DrugLabType>(g.item)));
+    if (g.kind == RankSystem::GateKind::SafeHouse) item = SafeHouseOf(static_cast<SafeHouseType>(g.item)).stem;
+    rows.push_back({{"operation", g.operation},
+                    {"rank", RankOf(g.rank).stem},
+                    {"kind", GateKindName(g.kind)},
+                    {"screen", ScreenInfo(g.screen).name},
+                    {"item", item}});
+  }
+  return rows;
+}
+
+json Locks() {
+  json rows = json::array();
+  for (const RankSystem::Lock& l : RankSystem::Locks())
+    rows.push_back({{"name", l.name}, {"rank", RankOf(l.rank).stem}});
+  return rows;
+}
+
+json Placements(const std::vector<UiTextManager::Placement>& placements) {
+  json rows = json::array();
+  for (const UiTextManager::Placement& p : placements)
+    rows.push_back({{"name", p.name}, {"panel", Text(p.panel)}, {"labelled", p.labelled}});
   return rows;
 }
 
 }  // namespace
 
 json ExportCatalogues() {
-  return {{"drugs", Drugs()}, {"cities", Cities()}, {"labs", Labs()}, {"ranks", Ranks()}, {"screens", Screens()}};
+  return {{"drugs", Drugs()},
+          {"cities", Cities()},
+          {"labs", Labs()},
+          {"ranks", Ranks()},
+          {"screens", Screens()},
+          {"menuEntries", MenuEntries()},
+          {"businesses", Businesses()},
+          {"ammoClasses", AmmoClasses()},
+          {"safeHouses", SafeHouses()},
+          {"safeHouseStoredOrder", SafeHouseStoredOrder()},
+          {"crimeEntries", CrimeEntries()},
+          {"gates", Gates()},
+          {"locks", Locks()},
+          {"cashDisplays", Placements(UiTextManager::CashDisplayPlacements())},
+          {"scrollLists", Placements(UiTextManager::ScrollListPlacements())}};
 }
 
 }  // namespace app

@@ -44,7 +44,8 @@ inline constexpr std::size_t kMaxScenarios = 5;
 
 // One category. Its names carry the stem: the job button (stem + "JobButton", lower-case first
 // letter), the job-type string (the stem) and, for a category that a rank unlocks, the crime
-// list entry's lock icon and risk box (stem + "LockIcon", stem + "RiskBox", lower-case first).
+// list entry's lock icon, risk box and button (stem + "LockIcon", "RiskBox", "Button", lower-case
+// first).
 // Its scenarios' texts are content of their own; here are their count and risk profiles.
 struct JobCategoryRow {
   JobCategory id;
@@ -56,7 +57,8 @@ struct JobCategoryRow {
   // Irregular spellings, written out whole; null where the pattern holds.
   const char* jobType;    // the stem
   const char* jobButton;  // stem + "JobButton"
-  const char* entry;      // the stem of the entry's lock icon and risk box
+  const char* entry;      // the stem of the entry's lock icon, risk box and button
+  const char* entryLabel = nullptr;  // the crime list entry's text, for a category that has one
 };
 
 inline constexpr std::array<JobCategoryRow, 14> kJobCategories{{
@@ -78,34 +80,40 @@ inline constexpr std::array<JobCategoryRow, 14> kJobCategories{{
      nullptr, "forgedPrescriptionDrugSalesjobButton", nullptr},
     {JobCategory::RobLiquor, "RobLiquorStore", Rank::OnTheRise, 500, 1000, 5,
      {{RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat}},
-     "LiquorStoreJob", nullptr, nullptr},
+     "LiquorStoreJob", nullptr, nullptr, "Rob Liquor Store"},
     {JobCategory::RobHouse, "RobHouse", Rank::OnTheRise, 500, 1000, 5,
      {{RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat}},
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, "Rob House"},
     {JobCategory::StealCar, "StealCar", Rank::OnTheRise, 500, 1000, 5,
      {{RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat}},
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, "Steal Car"},
     {JobCategory::Extortion, "Extortion", Rank::OnTheRise, 500, 1000, 5,
      {{RiskProfile::Rising, RiskProfile::Steep, RiskProfile::RisingSteepEnd,
        RiskProfile::Steep, RiskProfile::RisingSteepEnd}},
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, "Extortion"},
     {JobCategory::Smuggling, "Smuggling", Rank::OnTheRise, 500, 1000, 5,
      {{RiskProfile::Rising, RiskProfile::Steep, RiskProfile::Rising, RiskProfile::Rising, RiskProfile::Steep}},
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, "Smuggling"},
     {JobCategory::Kidnapping, "Kidnapping", Rank::Boss, 3000, 5000, 5,
      {{RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat}},
-     nullptr, nullptr, "kidknapping"},
+     nullptr, nullptr, "kidknapping", "Kidnapping"},
     {JobCategory::RobBank, "RobBank", Rank::Boss, 3000, 5000, 5,
      {{RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat}},
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, "Rob Bank"},
     {JobCategory::BlackMarketArmsDealing, "BlackMarketArmsDealing", Rank::Boss, 3000, 5000, 5,
      {{RiskProfile::Rising, RiskProfile::Steep, RiskProfile::Rising, RiskProfile::Steep, RiskProfile::Rising}},
-     nullptr, "blackMarketArmsDealingJob", nullptr},
+     nullptr, "blackMarketArmsDealingJob", nullptr, "Black Market Arms Dealing"},
     {JobCategory::JewelryHeist, "JewelryHeist", Rank::Boss, 3000, 5000, 5,
      {{RiskProfile::Rising, RiskProfile::Steep, RiskProfile::Rising, RiskProfile::Rising, RiskProfile::Steep}},
-     nullptr, "jewleryHiestJob", nullptr},
+     nullptr, "jewleryHiestJob", nullptr, "Jewelry Heist"},
 }};
 static_assert(engine::RowsInOrder(kJobCategories));
+// A category that a rank unlocks has an entry in the crime list, and the entry its text.
+static_assert([] {
+  for (const JobCategoryRow& c : kJobCategories)
+    if ((c.unlockRank != Rank::Nobody) != (c.entryLabel != nullptr)) return false;
+  return true;
+}());
 // 69 scenarios in all, no category with more than its profiles.
 static_assert([] {
   std::size_t n = 0;
@@ -123,20 +131,22 @@ inline const StageRisk& RiskOf(const JobCategoryRow& c, std::size_t scenario, st
   return kRiskProfiles[static_cast<std::size_t>(c.profiles[scenario])].stages[stage];
 }
 
-// The names of one category. The lock icon, risk box and gate are empty for a category open
-// from the start.
+// The names of one category. The entry's lock icon, risk box, button and gate are empty for a
+// category open from the start.
 struct JobCategoryNames {
   std::string jobType, jobButton;
-  std::string lockIcon, riskBox;
+  std::string lockIcon, riskBox, entryButton;
   std::string gate;  // the rank gate its entry calls: RankSystem's rank stem + "RankCheck"
 };
 inline JobCategoryNames NamesOf(const JobCategoryRow& c) {
   const std::string s = engine::LowerFirst(c.stem);
-  JobCategoryNames n{engine::Spelled(c.jobType, c.stem), engine::Spelled(c.jobButton, s + "JobButton"), {}, {}, {}};
+  JobCategoryNames n{engine::Spelled(c.jobType, c.stem), engine::Spelled(c.jobButton, s + "JobButton"),
+                     {}, {}, {}, {}};
   if (c.unlockRank != Rank::Nobody) {
     const std::string entry = engine::Spelled(c.entry, s);
     n.lockIcon = entry + "LockIcon";
     n.riskBox = entry + "RiskBox";
+    n.entryButton = entry + "Button";
     n.gate = std::string(RankOf(c.unlockRank).stem) + "RankCheck";
   }
   return n;

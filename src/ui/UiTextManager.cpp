@@ -62,47 +62,49 @@ constexpr std::array<AmmoRow, kAmmoKinds> kAmmoRows{{
     {"Sniper Rifle Ammo", "Sniper Rifle Ammo: "},
 }};
 
-// The cash displays in their refresh order; the profile's alone carries a label.
+// The cash displays in their refresh order; the profile's alone carries a label. The panel is
+// where the scene places one; the home screen's sits in its status bar instead.
 struct CashDisplayRow {
   const char* name;
   engine::Text* UiTextManager::*field;
+  const char* panel;
   bool labelled = false;
 };
 
 constexpr std::array<CashDisplayRow, 33> kCashDisplays{{
-    {"cashHomeDisplay", &UiTextManager::cashHomeDisplay},
-    {"companyCashDisplay", &UiTextManager::companyCashDisplay},
-    {"residentialCashDisplay", &UiTextManager::residentialCashDisplay},
-    {"mainDrugLabCashDisplay", &UiTextManager::mainDrugLabCashDisplay},
-    {"buyDrugLabCashDisplay", &UiTextManager::buyDrugLabCashDisplay},
-    {"profileCashDisplay", &UiTextManager::profileCashDisplay, true},
-    {"gunstoreCashDisplay", &UiTextManager::gunstoreCashDisplay},
-    {"micksMotorsCashDisplay", &UiTextManager::micksMotorsCashDisplay},
-    {"aircraftCashDisplay", &UiTextManager::aircraftCashDisplay},
-    {"crimeScreenCashDisplay", &UiTextManager::crimeScreenCashDisplay},
-    {"jewlerryStoreCashDisplay", &UiTextManager::jewlerryStoreCashDisplay},
-    {"buyGunCashDisplay", &UiTextManager::buyGunCashDisplay},
-    {"sellGunCashDisplay", &UiTextManager::sellGunCashDisplay},
-    {"buyAmmoCashDisplay", &UiTextManager::buyAmmoCashDisplay},
-    {"buyCarCashDisplay", &UiTextManager::buyCarCashDisplay},
-    {"sellCarCashDisplay", &UiTextManager::sellCarCashDisplay},
-    {"buyAircraftCashDisplay", &UiTextManager::buyAircraftCashDisplay},
-    {"sellAircraftCashDisplay", &UiTextManager::sellAircraftCashDisplay},
-    {"buyCompanyCashDisplay", &UiTextManager::buyCompanyCashDisplay},
-    {"sellCompanyCashDisplay", &UiTextManager::sellCompanyCashDisplay},
-    {"buyResidentialCashDisplay", &UiTextManager::buyResidentialCashDisplay},
-    {"sellResidentialCashDisplay", &UiTextManager::sellResidentialCashDisplay},
-    {"buyJewleryCashDisplay", &UiTextManager::buyJewleryCashDisplay},
-    {"sellJewleryCashDisplay", &UiTextManager::sellJewleryCashDisplay},
-    {"airportCashDisplay", &UiTextManager::airportCashDisplay},
-    {"visitDoctorsCashDisplay", &UiTextManager::visitDoctorsCashDisplay},
-    {"takeDrivingTestCashDisplay", &UiTextManager::takeDrivingTestCashDisplay},
-    {"takeAircraftTestCashDisplay", &UiTextManager::takeAircraftTestCashDisplay},
-    {"playLottoCashDisplay", &UiTextManager::playLottoCashDisplay},
-    {"bribeCopsCashDisplay", &UiTextManager::bribeCopsCashDisplay},
-    {"myJobsCashDisplay", &UiTextManager::myJobsCashDisplay},
-    {"availableJobsCashDisplay", &UiTextManager::availableJobsCashDisplay},
-    {"departuresCashDisplay", &UiTextManager::departuresCashDisplay},
+    {"cashHomeDisplay", &UiTextManager::cashHomeDisplay, nullptr},
+    {"companyCashDisplay", &UiTextManager::companyCashDisplay, "businessMenuScreen"},
+    {"residentialCashDisplay", &UiTextManager::residentialCashDisplay, "residentialMenuScreen"},
+    {"mainDrugLabCashDisplay", &UiTextManager::mainDrugLabCashDisplay, "labMenuScreen"},
+    {"buyDrugLabCashDisplay", &UiTextManager::buyDrugLabCashDisplay, "buyLabScreen"},
+    {"profileCashDisplay", &UiTextManager::profileCashDisplay, "profileScreen", true},
+    {"gunstoreCashDisplay", &UiTextManager::gunstoreCashDisplay, "gunStoreScreen"},
+    {"micksMotorsCashDisplay", &UiTextManager::micksMotorsCashDisplay, "micksMotorsScreen"},
+    {"aircraftCashDisplay", &UiTextManager::aircraftCashDisplay, "aircraftScreen"},
+    {"crimeScreenCashDisplay", &UiTextManager::crimeScreenCashDisplay, "crimeScreen"},
+    {"jewlerryStoreCashDisplay", &UiTextManager::jewlerryStoreCashDisplay, "jewleryMenuScreen"},
+    {"buyGunCashDisplay", &UiTextManager::buyGunCashDisplay, "buyGunScreen"},
+    {"sellGunCashDisplay", &UiTextManager::sellGunCashDisplay, "sellGunScreen"},
+    {"buyAmmoCashDisplay", &UiTextManager::buyAmmoCashDisplay, "buyAmmoScreen"},
+    {"buyCarCashDisplay", &UiTextManager::buyCarCashDisplay, "buyCarScreen"},
+    {"sellCarCashDisplay", &UiTextManager::sellCarCashDisplay, "sellCarScreen"},
+    {"buyAircraftCashDisplay", &UiTextManager::buyAircraftCashDisplay, "buyPlaneScreen"},
+    {"sellAircraftCashDisplay", &UiTextManager::sellAircraftCashDisplay, "sellPlaneScreen"},
+    {"buyCompanyCashDisplay", &UiTextManager::buyCompanyCashDisplay, "buyCompanyScreen"},
+    {"sellCompanyCashDisplay", &UiTextManager::sellCompanyCashDisplay, "sellCompanyScreen"},
+    {"buyResidentialCashDisplay", &UiTextManager::buyResidentialCashDisplay, "buyResidentialScreen"},
+    {"sellResidentialCashDisplay", &UiTextManager::sellResidentialCashDisplay, "sellResidentialScreen"},
+    {"buyJewleryCashDisplay", &UiTextManager::buyJewleryCashDisplay, "buyJewleryScreen"},
+    {"sellJewleryCashDisplay", &UiTextManager::sellJewleryCashDisplay, "sellJewleryScreen"},
+    {"airportCashDisplay", &UiTextManager::airportCashDisplay, "airportScreen"},
+    {"visitDoctorsCashDisplay", &UiTextManager::visitDoctorsCashDisplay, "doctorsScreen"},
+    {"takeDrivingTestCashDisplay", &UiTextManager::takeDrivingTestCashDisplay, "drivingTestScreen"},
+    {"takeAircraftTestCashDisplay", &UiTextManager::takeAircraftTestCashDisplay, "aircraftTestScreen"},
+    {"playLottoCashDisplay", &UiTextManager::playLottoCashDisplay, "lottoScreen"},
+    {"bribeCopsCashDisplay", &UiTextManager::bribeCopsCashDisplay, "bribeCopsScreen"},
+    {"myJobsCashDisplay", &UiTextManager::myJobsCashDisplay, "myJobScreen"},
+    {"availableJobsCashDisplay", &UiTextManager::availableJobsCashDisplay, "legalJobsScreen"},
+    {"departuresCashDisplay", &UiTextManager::departuresCashDisplay, "departuresScreen"},
 }};
 
 struct TextFieldRow {
@@ -136,19 +138,46 @@ constexpr std::array<TextFieldRow, 23> kOtherTexts{{
     {"mainMenuBottomBarGameNameTextDisplay", &UiTextManager::mainMenuBottomBarGameNameTextDisplay},
 }};
 
-constexpr std::array<const char*, kScrollListCount> kScrollLists{
-    "buyDrugMarketplacePositionReset", "sellDrugMarketplacePositionReset", "shoppingListPositionReset",
-    "businessListPositionReset",       "myBusinessListPositionReset",      "residentialListPositionReset",
-    "myResidentialListPositionReset",  "gunstoreListPositionReset",        "myWeaponsListPositionReset",
-    "meleeListPositionReset",          "handgunListPositionReset",         "shotgunListPositionReset",
-    "assualtRifleListPositionReset",   "submachineGunListPositionReset",   "sniperRifleListPositionReset",
-    "micksMotorsListPositionReset",    "standardCarsListPositionReset",    "midRangeCarsListPositionReset",
-    "eliteCarsListPositionReset",      "myCarsListPositionReset",          "aircraftsListPositionReset",
-    "helicoptersListPositionReset",    "smallPlanesListPositionReset",     "jetPlaneListPositionReset",
-    "myAircraftsListPositionReset",    "jewleryListPositionReset",         "myJewleryListPositionReset",
-    "fightScreenListPositonReset",     "airportListPositionReset",         "jobsListPositionReset",
-    "crimeListPositionReset",
+// The lists whose contents scroll back to the top, each with the panel the scene places it in;
+// the marketplace lists sit inside the home screen's marketplace instead.
+struct ScrollListRow {
+  const char* name;
+  const char* panel;
 };
+
+constexpr std::array<ScrollListRow, kScrollListCount> kScrollLists{{
+    {"buyDrugMarketplacePositionReset", nullptr},
+    {"sellDrugMarketplacePositionReset", nullptr},
+    {"shoppingListPositionReset", "shoppingMenuScreen"},
+    {"businessListPositionReset", "businessMenuScreen"},
+    {"myBusinessListPositionReset", "myBusinessMenuScreen"},
+    {"residentialListPositionReset", "residentialMenuScreen"},
+    {"myResidentialListPositionReset", "myResidentialMenuScreen"},
+    {"gunstoreListPositionReset", "gunStoreScreen"},
+    {"myWeaponsListPositionReset", "myGunsScreen"},
+    {"meleeListPositionReset", "meleeWeaponsScreen"},
+    {"handgunListPositionReset", "handgunWeaponsScreen"},
+    {"shotgunListPositionReset", "shotgunWeaponsScreen"},
+    {"assualtRifleListPositionReset", "machinegunWeaponsScreen"},
+    {"submachineGunListPositionReset", "submachinegunWeaponsScreen"},
+    {"sniperRifleListPositionReset", "sniperRifleWeaponsScreen"},
+    {"micksMotorsListPositionReset", "micksMotorsScreen"},
+    {"standardCarsListPositionReset", "standardCarMenuScreen"},
+    {"midRangeCarsListPositionReset", "midRangeCarMenuScreen"},
+    {"eliteCarsListPositionReset", "eliteCarMenuScreen"},
+    {"myCarsListPositionReset", "myCarsScreen"},
+    {"aircraftsListPositionReset", "aircraftScreen"},
+    {"helicoptersListPositionReset", "helicopterScreen"},
+    {"smallPlanesListPositionReset", "smallPlaneScreen"},
+    {"jetPlaneListPositionReset", "jetPlaneScreen"},
+    {"myAircraftsListPositionReset", "myAircraftScreen"},
+    {"jewleryListPositionReset", "jewleryMenuScreen"},
+    {"myJewleryListPositionReset", "myJewleryMenuScreen"},
+    {"fightScreenListPositonReset", "fightScreen"},
+    {"airportListPositionReset", "airportScreen"},
+    {"jobsListPositionReset", "legalJobsScreen"},
+    {"crimeListPositionReset", "crimeScreen"},
+}};
 
 std::string Plain(std::int64_t v) { return std::to_string(v); }
 
@@ -171,6 +200,18 @@ constexpr engine::Color kFallingColor{1.0f, 0.0f, 81.0f / 255.0f, 1.0f};
 constexpr float kGrowth = 1.2f;
 
 }  // namespace
+
+std::vector<UiTextManager::Placement> UiTextManager::CashDisplayPlacements() {
+  std::vector<Placement> rows;
+  for (const CashDisplayRow& row : kCashDisplays) rows.push_back({row.name, row.panel, row.labelled});
+  return rows;
+}
+
+std::vector<UiTextManager::Placement> UiTextManager::ScrollListPlacements() {
+  std::vector<Placement> rows;
+  for (const ScrollListRow& row : kScrollLists) rows.push_back({row.name, row.panel, false});
+  return rows;
+}
 
 // ---- Wiring and start. ----
 
@@ -214,7 +255,7 @@ void UiTextManager::Wire() {
     labs[i].myLabsDisplay = &scene.RequireText("myLabs" + s + "Display", kWho);
     labs[i].collectIcon = &scene.RequireImage("collectLab" + s + "Icon", kWho).gameObject();
   }
-  for (std::size_t i = 0; i < kScrollListCount; ++i) listContents[i] = &scene.RequireRect(kScrollLists[i], kWho);
+  for (std::size_t i = 0; i < kScrollListCount; ++i) listContents[i] = &scene.RequireRect(kScrollLists[i].name, kWho);
 
   game.actions.Register("UiTextManager.ListContentScrollReset", [this] { ListContentScrollReset(); });
   for (std::size_t i = 0; i < kDrugLabCount; ++i) {

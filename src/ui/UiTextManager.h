@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "core/Drugs.h"
 #include "core/Labs.h"
@@ -57,6 +58,17 @@ class UiTextManager : public engine::Component {
   // Queues a 1.5 s count on a cash display from one amount to another. A display already waiting
   // in the queue is retargeted instead: it will count from its old end to this end.
   void AnimateCashDisplay(engine::Text& cashTextUI, std::int64_t startAmount, std::int64_t endAmount);
+
+  // The cash displays and the scrolling lists in table order, with the panel the scene places
+  // each in, for the scene generators; a null panel: inside a group of its own (the home
+  // screen's status bar, the marketplace lists).
+  struct Placement {
+    const char* name;
+    const char* panel;
+    bool labelled;  // "Cash: $" rather than "$"
+  };
+  static std::vector<Placement> CashDisplayPlacements();
+  static std::vector<Placement> ScrollListPlacements();
 
   struct AnimationRequest {
     engine::Text* cashTextUI;
