@@ -49,18 +49,7 @@ const char* DrugName(std::size_t drug, bool ios) {
   return engine::Wording(ios, kDrugs[drug].name, kDrugs[drug].iosName);
 }
 
-struct AmmoRow {
-  const char* name;
-  const char* heldLabel;
-};
-
-constexpr std::array<AmmoRow, kAmmoKinds> kAmmoRows{{
-    {"Handgun Ammo", "Handgun Ammo: "},
-    {"Shotgun Ammo", "Shotgun Ammo: "},
-    {"Assault Rifle Ammo", "Assault Rifle Ammo: "},
-    {"Submachinegun Ammo", "Submachine Gun Ammo: "},
-    {"Sniper Rifle Ammo", "Sniper Rifle Ammo: "},
-}};
+std::string AmmoHeldLabel(const AmmoClassRow& a) { return engine::Spelled(a.heldLabel, std::string(a.name) + ": "); }
 
 // The cash displays in their refresh order; the profile's alone carries a label. The panel is
 // where the scene places one; the home screen's sits in its status bar instead.
@@ -397,9 +386,9 @@ void UiTextManager::OpenBuyAmmoScreenTextSet(AmmoKind kind) {
   const auto i = static_cast<std::size_t>(kind);
   if (i >= kAmmoKinds) return;
   const GunStore::Ammo& a = gunStoreScript->ammo[i];
-  buyAmmoNameDisplay->SetText(kAmmoRows[i].name);
+  buyAmmoNameDisplay->SetText(engine::Wording(Ios(), kAmmoClasses[i].name, kAmmoClasses[i].iosName));
   buyAmmoPriceDisplay->SetText(engine::FormatMoney(a.cost));
-  currentAmmoDisplay->SetText(kAmmoRows[i].heldLabel + engine::FormatN0(a.held));
+  currentAmmoDisplay->SetText(AmmoHeldLabel(kAmmoClasses[i]) + engine::FormatN0(a.held));
   MaxAmmoUnitsCanBuyDisplay->SetText("You can buy: " + engine::FormatN0(a.maxUnitsToBuy) + " Units");
   if (a.inputField) a.inputField->SetText(engine::FormatN0(a.maxUnitsToBuy));
 }
