@@ -5,6 +5,8 @@
 
 #include "engine/Game.h"
 #include "stores/PurchaseInfo.h"
+#include "ui/UiAnimationManager.h"
+#include "ui/UiTextManager.h"
 
 namespace kolvrane {
 
@@ -14,6 +16,10 @@ inline constexpr std::size_t kBusinessCount = 42;
 class Companies : public engine::Component {
  public:
   using Component::Component;
+  void Wire() override {
+    RegisterPurchaseRecord(game, "Companies", ScreenId::IncomeIncreaseScreen, &UiTextManager::companyCashDisplay,
+                           PopUpRemoval::AfterTheSlide, LastPurchaseInfo);
+  }
 
   void UpdateLastPurchaseInfo(BusinessType type, std::int64_t cost, std::int64_t prePurchaseCash,
                               std::int64_t postPurchaseCash) {

@@ -15,6 +15,7 @@ inline constexpr std::size_t kAircraftCount = 14;
 class Aircraft : public engine::Component {
  public:
   using Component::Component;
+  void Wire() override;
 
   void UpdateLastPurchaseInfo(AircraftType type, std::int64_t cost, std::int64_t prePurchaseCash, std::int64_t postPurchaseCash) {
     LastPurchaseInfo = {type, cost, prePurchaseCash, postPurchaseCash};
