@@ -1,6 +1,5 @@
 #include "core/DrugLabUpgrades.h"
 
-#include <limits>
 #include <string>
 
 #include "core/Finances.h"
@@ -22,21 +21,12 @@ struct Figures {
   int storage;  // cap
 };
 
-// What a level brings, and the months it makes the player wait before the next; the same for
-// every lab. Row 0 is level 1.
-struct LevelRow {
-  Figures figures;
-  int wait;
-};
-constexpr std::array<LevelRow, 4> kTimedLevels{{{{10, 25}, 6}, {{25, 100}, 12}, {{50, 125}, 18}, {{75, 150}, 24}}};
+// What levels 1 to 4 bring, the same for every lab, and what the fifth brings.
+constexpr std::array<Figures, kLastTimedLevel> kTimedLevels{{{10, 25}, {25, 100}, {50, 125}, {75, 150}}};
 constexpr Figures kTopFigures{100, 200};
 
 // What the next upgrade adds, by the current level 0 to 4.
-constexpr std::array<Figures, 5> kIncreases{{{5, 15}, {15, 75}, {25, 25}, {25, 25}, {25, 50}}};
-
-constexpr std::array<const char*, DrugLabUpgrades::kStarPictures> kStarWords{"No", "One", "Two", "Three", "Four",
-                                                                              "Five"};
-constexpr std::size_t kFiveStars = 5;
+constexpr std::array<Figures, kLastTimedLevel + 1> kIncreases{{{5, 15}, {15, 75}, {25, 25}, {25, 25}, {25, 50}}};
 
 }  // namespace
 
@@ -62,19 +52,13 @@ void DrugLabUpgrades::Wire() {
   for (std::size_t i = 0; i < kDrugLabCount; ++i) {
     const std::string s = LabStem(kDrugLabRows[i]);
     const std::string lower = engine::LowerFirst(s);
+    WireUpgradeWidgets(i, UpgradeWidgetNamesOf(s + "Lab"), kWho);
     LabUpgrade& u = labs[i];
-    for (std::size_t n = 0; n < kStarPictures; ++n) {
-      u.screenStars[n] = &scene.RequireObject(lower + "LabScreen" + kStarWords[n] + "Star", kWho);
-      u.myStars[n] = &scene.RequireObject("my" + s + "Lab" + kStarWords[n] + "Star", kWho);
-    }
-    u.upgradeButtonDisplay = &scene.RequireText(lower + "LabUpgradeButtonDisplay", kWho);
-    u.upgradeLabButton = &scene.RequireButton("upgrade" + s + "LabButton", kWho);
     u.upgradeLabMainButton = &scene.RequireButton("upgrade" + s + "LabMainButton", kWho);
-    u.upgradeTimeDisplay = &scene.RequireText(lower + "LabUpgradeTimeDisplay", kWho);
     u.labUpgradeButton = &scene.RequireButton(lower + "LabUpgradeButton", kWho).gameObject();
     u.labUpgradeButtonClose = &scene.RequireButton(lower + "LabUpgradeButtonClose", kWho).gameObject();
 
-    const DrugLabType lab = static_cast<DrugLabType>(i);
+    const DrugLabType lab = TypeOf(i);
     game.actions.Register(prefix + "Set" + s + "LabUpgrade", [this, lab] { SetLabUpgrade(lab); });
     game.actions.Register(prefix + "Upgrade" + s + "Lab", [this, lab] { UpgradeLab(lab); });
   }
@@ -101,37 +85,29 @@ std::string DrugLabUpgrades::LabName(std::size_t lab) const {
   return kolvrane::LabName(kDrugLabRows[lab], gameManagerScript->isAppleIos);
 }
 
-bool DrugLabUpgrades::UpgradeAvailable(DrugLabType lab) const {
-  const LabUpgrade& u = Of(lab);
-  return drugLabsScript->Of(lab).owned && u.upgradeTime <= 0 && u.upgradeInt >= 0 && u.upgradeInt <= kLastTimedLevel;
+// ---- The family's tables. ----
+
+std::int64_t DrugLabUpgrades::PriceAt(std::size_t lab, int) const { return kDrugLabRows[lab].upgradePrice; }
+
+int DrugLabUpgrades::TopLevel(std::size_t lab) const { return kDrugLabRows[lab].topLevel; }
+
+void DrugLabUpgrades::LevelReached(std::size_t lab, int level) {
+  const Figures& f = FullyUpgraded(level) ? kTopFigures : kTimedLevels[static_cast<std::size_t>(level - 1)];
+  drugLabsScript->labs[lab].producedDrugs = f.output;
+  labs[lab].maxStorage = f.storage;
 }
 
-bool DrugLabUpgrades::CanUpgrade(DrugLabType lab) const {
-  return UpgradeAvailable(lab) && financesScript->cash >= Of(lab).upgradeCost;
+void DrugLabUpgrades::StarsChecked(std::size_t lab) {
+  LabUpgrade& u = labs[lab];
+  if (u.upgradeInt < 0 || FullyUpgraded(u.upgradeInt)) return;
+  const Figures& next = kIncreases[static_cast<std::size_t>(u.upgradeInt)];
+  u.producedYearlyToAdd = next.output;
+  u.storageToAdd = next.storage;
 }
 
-// ---- Stars. ----
+bool DrugLabUpgrades::UpgradeAllowed(std::size_t lab) const { return drugLabsScript->labs[lab].owned; }
 
-void DrugLabUpgrades::UpgradeStarsCheck() {
-  for (std::size_t i = 0; i < kDrugLabCount; ++i) {
-    LabUpgrade& u = labs[i];
-    if (u.upgradeInt < 0) continue;
-    std::size_t stars = kFiveStars;
-    if (u.upgradeInt <= kLastTimedLevel) {
-      stars = static_cast<std::size_t>(u.upgradeInt);
-      u.upgradeCost = kDrugLabRows[i].upgradePrice;
-      u.producedYearlyToAdd = kIncreases[stars].output;
-      u.storageToAdd = kIncreases[stars].storage;
-      u.upgradeButtonDisplay->SetText("Upgrade");
-    } else {
-      u.upgradeButtonDisplay->SetText("Upgrade Maxed");
-    }
-    for (std::size_t n = 0; n < kStarPictures; ++n) {
-      u.screenStars[n]->SetActive(n == stars);
-      u.myStars[n]->SetActive(n == stars);
-    }
-  }
-}
+void DrugLabUpgrades::UpgradeRefused(std::size_t lab) { labs[lab].labUpgradeButton->button->SetInteractable(false); }
 
 // ---- The upgrade screen. ----
 
@@ -166,68 +142,27 @@ void DrugLabUpgrades::ClearUpgradeScreen() {
   uiAnimationManagerScript->Close(ScreenId::DrugLabUpgradeScreen);
 }
 
-void DrugLabUpgrades::UpgradeLab(DrugLabType lab) {
-  const std::size_t i = LabIndex(lab);
-  if (i >= kDrugLabCount) return;
-  LabUpgrade& u = labs[i];
-  // Asked again here: cash, wait and level may all have moved since the screen opened.
-  if (!CanUpgrade(lab)) {
-    u.labUpgradeButton->button->SetInteractable(false);
-    return;
-  }
-  DrugLabs::Lab& l = drugLabsScript->labs[i];
-  ++u.upgradeInt;
-  financesScript->cash -= u.upgradeCost;
+void DrugLabUpgrades::Upgraded(std::size_t lab, std::int64_t) {
+  const DrugLabType type = TypeOf(lab);
   drugLabsScript->labCashDisplayPanel->SetText(engine::FormatMoney(financesScript->cash));
-  if (u.upgradeInt <= kLastTimedLevel) {
-    const LevelRow& row = kTimedLevels[static_cast<std::size_t>(u.upgradeInt - 1)];
-    l.producedDrugs = row.figures.output;
-    u.maxStorage = row.figures.storage;
-    u.upgradeTime = row.wait;
-  } else {
-    l.producedDrugs = kTopFigures.output;
-    u.maxStorage = kTopFigures.storage;
-    u.upgradeLabButton->SetInteractable(false);
-    u.upgradeInt = kDrugLabRows[i].topLevel;
-  }
-  UpgradeStarsCheck();
-  drugLabsScript->CloseSellLabScreen(lab);
+  drugLabsScript->CloseSellScreen(type);
   uiAnimationManagerScript->Close(ScreenId::SellLabScreen);
   // Closing takes the confirm away, so a second tap has nothing to press.
   ClearUpgradeScreen();
-  drugLabUpgradedDisplay->SetText("<color=purple>" + LabName(i) + "</color> upgraded! Produced Units Per Year: " +
-                                  std::to_string(l.producedDrugs) + ", Storage: " + std::to_string(u.maxStorage));
+  drugLabUpgradedDisplay->SetText("<color=purple>" + LabName(lab) + "</color> upgraded! Produced Units Per Year: " +
+                                  std::to_string(drugLabsScript->labs[lab].producedDrugs) +
+                                  ", Storage: " + std::to_string(labs[lab].maxStorage));
   uiAnimationManagerScript->Open(ScreenId::DrugLabUpgradedScreen);
 }
 
 // ---- The waits. ----
 
-void DrugLabUpgrades::DrugLabUpgradeTime() {
-  for (std::size_t i = 0; i < kDrugLabCount; ++i) {
-    LabUpgrade& u = labs[i];
-    if (u.isUpgrading) {
-      // Past 0 the wait goes on counting below it; every check reads that as no wait.
-      if (u.upgradeTime > std::numeric_limits<int>::min()) --u.upgradeTime;
-      if (u.upgradeTime == 0) {
-        upgradeCompleteScreenDrugLabNameDisplay->SetText("Upgrade Complete");
-        soundManagerScript->UpgradeSound();
-        if (settingsScript->drugLabsToggle->value() == 1.0f)
-          uiAnimationManagerScript->Open(ScreenId::DrugLabUpgradeCompleteScreen);
-        upgradeCompleteScreenTextBoxDisplay->SetText("New upgrade available! You can now upgrade <color=purple>" +
-                                                     LabName(i) +
-                                                     "</color> to <color=red>the next level</color>!");
-      }
-    }
-    if (u.upgradeTime > 0) u.isUpgrading = true;
-  }
-}
-
-void DrugLabUpgrades::StartUpgradeTime() {
-  for (LabUpgrade& u : labs) {
-    if (u.upgradeTime <= 0) continue;
-    u.isUpgrading = true;
-    u.upgradeTimeDisplay->SetText("Next Upgrade: " + std::to_string(u.upgradeTime) + " Months");
-  }
+void DrugLabUpgrades::UpgradeAvailableNotice(std::size_t lab) {
+  upgradeCompleteScreenDrugLabNameDisplay->SetText(kUpgradeCompleteTitle);
+  soundManagerScript->UpgradeSound();
+  if (settingsScript->drugLabsToggle->value() == 1.0f)
+    uiAnimationManagerScript->Open(ScreenId::DrugLabUpgradeCompleteScreen);
+  upgradeCompleteScreenTextBoxDisplay->SetText(UpgradeNoticeText(LabName(lab)));
 }
 
 }  // namespace kolvrane

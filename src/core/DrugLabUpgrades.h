@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DrugLabs.h"
+#include "core/TimedUpgrade.h"
 #include "engine/Game.h"
 
 namespace kolvrane {
@@ -12,67 +13,48 @@ namespace kolvrane {
 class GameManager;
 class SoundManager;
 class UiAnimationManager;
-class Finances;
 class Settings;
+
+// One lab's upgrade. The per-lab names carry the lab's word, written here for the weed lab; the
+// level, wait, price, flag, stars, caption, button and months line are upgradeWeedLabInt
+// ("PlayerUpgradeWeedLabInt"), weedLabUpgradeTime ("PlayerWeedLabUpgradeTime"), weedLabUpgradeCost
+// (stored under "PlayerWeedUpgradeCost", "PlayerEcstasyLabUpgradeCost", "PlayerIceClubUpgradeCost"
+// and "PlayerCocaineLabUpgradeCost"), isWeedLabUpgrading, weedLabScreenNoStar ... and
+// myWeedLabNoStar ..., weedLabUpgradeButtonDisplay, upgradeWeedLabButton and
+// weedLabUpgradeTimeDisplay.
+struct DrugLabUpgrade : TimedUpgradeItem {
+  int maxStorage = 0;           // weedLabMaxStorage, "PlayerWeedLabMaxStorage"
+  int producedYearlyToAdd = 0;  // weedProducedYearlyToAdd: what the next upgrade brings
+  int storageToAdd = 0;         // weedStorageToAdd
+
+  engine::Button* upgradeLabMainButton = nullptr;       // upgradeWeedLabMainButton
+  engine::GameObject* labUpgradeButton = nullptr;       // weedLabUpgradeButton: the confirm
+  engine::GameObject* labUpgradeButtonClose = nullptr;  // weedLabUpgradeButtonClose
+};
 
 // The labs' upgrades: five levels, each raising output and storage cap at once; the first four
 // start a wait of months before the next may be bought.
-class DrugLabUpgrades : public engine::Component {
+class DrugLabUpgrades : public TimedUpgrades<DrugLabType, DrugLabUpgrade, kDrugLabCount> {
  public:
-  // Pictures of none to five stars.
-  static constexpr std::size_t kStarPictures = 6;
-  static constexpr int kLastTimedLevel = 4;
+  using LabUpgrade = DrugLabUpgrade;
 
-  using Component::Component;
+  explicit DrugLabUpgrades(engine::Game& game) : TimedUpgrades(game, labs) {}
   void Wire() override;
   void Start() override;
   void Update() override;
 
-  // One lab's upgrade state, rows in DrugLabType order. The per-lab names carry the lab's word,
-  // written here for the weed lab.
-  struct LabUpgrade {
-    int upgradeInt = 0;     // upgradeWeedLabInt, "PlayerUpgradeWeedLabInt": 0 to 4, then the top level
-    int upgradeTime = 0;    // weedLabUpgradeTime, "PlayerWeedLabUpgradeTime"; 0 or below means no wait
-    // weedLabUpgradeCost; stored under "PlayerWeedUpgradeCost", "PlayerEcstasyLabUpgradeCost",
-    // "PlayerIceClubUpgradeCost" and "PlayerCocaineLabUpgradeCost".
-    std::int64_t upgradeCost = 0;
-    int maxStorage = 0;        // weedLabMaxStorage, "PlayerWeedLabMaxStorage"
-    bool isUpgrading = false;  // isWeedLabUpgrading: the monthly step counts the wait; not stored
-    int producedYearlyToAdd = 0;  // weedProducedYearlyToAdd: what the next upgrade brings
-    int storageToAdd = 0;         // weedStorageToAdd
-
-    // weedLabScreenNoStar ... weedLabScreenFiveStar and myWeedLabNoStar ... myWeedLabFiveStar.
-    std::array<engine::GameObject*, kStarPictures> screenStars{};
-    std::array<engine::GameObject*, kStarPictures> myStars{};
-    engine::Text* upgradeButtonDisplay = nullptr;   // weedLabUpgradeButtonDisplay
-    engine::Button* upgradeLabButton = nullptr;     // upgradeWeedLabButton
-    engine::Button* upgradeLabMainButton = nullptr;  // upgradeWeedLabMainButton
-    engine::Text* upgradeTimeDisplay = nullptr;     // weedLabUpgradeTimeDisplay
-    engine::GameObject* labUpgradeButton = nullptr;       // weedLabUpgradeButton: the confirm
-    engine::GameObject* labUpgradeButtonClose = nullptr;  // weedLabUpgradeButtonClose
-  };
+  // Rows in DrugLabType order.
   std::array<LabUpgrade, kDrugLabCount> labs{};
   LabUpgrade& Of(DrugLabType lab) { return labs[LabIndex(lab)]; }
   const LabUpgrade& Of(DrugLabType lab) const { return labs[LabIndex(lab)]; }
 
   // The monthly step, in jail too: counts the waits down and announces the ones that ran out.
-  virtual void DrugLabUpgradeTime();
-  // Stars, price and next increases of all four labs, by their levels.
-  void UpgradeStarsCheck();
-  // Starts the count of every lab with a wait pending.
-  void StartUpgradeTime();
-  // The in-progress flags are not stored; rebuilt from the waits after a load so a restart does
-  // not add a month to a wait. Runs on the first frame; a loader may call it too.
-  void RebuildUpgradeFlags() { StartUpgradeTime(); }
+  virtual void DrugLabUpgradeTime() { CountDownWaits(); }
   // SetWeedLabUpgrade ...: fills and opens the upgrade screen.
   void SetLabUpgrade(DrugLabType lab);
   // UpgradeWeedLab ...: the upgrade screen's confirm.
-  void UpgradeLab(DrugLabType lab);
+  void UpgradeLab(DrugLabType lab) { Upgrade(lab); }
   void ClearUpgradeScreen();
-
-  // Owned, no wait pending, below the top level and affordable.
-  bool CanUpgrade(DrugLabType lab) const;
-  bool UpgradeAvailable(DrugLabType lab) const;
 
   engine::Text* upgradeCompleteScreenDrugLabNameDisplay = nullptr;
   engine::Text* upgradeCompleteScreenTextBoxDisplay = nullptr;
@@ -86,9 +68,18 @@ class DrugLabUpgrades : public engine::Component {
   GameManager* gameManagerScript = nullptr;
   SoundManager* soundManagerScript = nullptr;
   UiAnimationManager* uiAnimationManagerScript = nullptr;
-  Finances* financesScript = nullptr;
   DrugLabs* drugLabsScript = nullptr;
   Settings* settingsScript = nullptr;
+
+ protected:
+  std::int64_t PriceAt(std::size_t lab, int level) const override;
+  int TopLevel(std::size_t lab) const override;
+  void LevelReached(std::size_t lab, int level) override;
+  void UpgradeAvailableNotice(std::size_t lab) override;
+  bool UpgradeAllowed(std::size_t lab) const override;
+  void UpgradeRefused(std::size_t lab) override;
+  void Upgraded(std::size_t lab, std::int64_t cashBefore) override;
+  void StarsChecked(std::size_t lab) override;
 
  private:
   std::string LabName(std::size_t lab) const;

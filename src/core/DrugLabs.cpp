@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/Inventory.h"
 #include "core/Siblings.h"
+#include "core/TimedUpgrade.h"
 #include "engine/Format.h"
 #include "services/AchievementsAndLeaderboards.h"
 #include "ui/Settings.h"
@@ -19,7 +20,6 @@ namespace kolvrane {
 namespace {
 
 constexpr const char* kWho = "DrugLabs";
-constexpr std::size_t kNone = kDrugLabCount;
 constexpr std::size_t kWeedLab = LabIndex(DrugLabType::WeedLab);
 
 // A stored game may hold any figure; sums stop at the ends of the range instead of wrapping.
@@ -28,20 +28,42 @@ int SaturatingAdd(int a, int b) {
   return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-DrugLabType TypeOf(std::size_t lab) { return static_cast<DrugLabType>(lab); }
+constexpr StoreSetup<DrugLab> kLabStore{
+    .item =
+        {
+            .cost = &DrugLab::cost,
+            .owned = &DrugLab::owned,
+            .save = &DrugLab::save,
+            .forSale = &DrugLab::mainLabButton,
+            .ownedMarks = {&DrugLab::labOwnedIcon, &DrugLab::ownedLabButton},
+            .buyPicture = &DrugLab::labIcon,
+            .buyButton = &DrugLab::labBuyButtonInteractable,
+            .buyControls = {&DrugLab::closeLabButton},
+            .ownedPicture = &DrugLab::sellLabIcon,
+            .ownedControls = {&DrugLab::labUpgradeBtnActive, &DrugLab::labUpgradeStars, &DrugLab::closeSellLabButton,
+                              &DrugLab::labSellButton},
+        },
+    .ownedValue = &Finances::ownedPropertyValue,
+    .boughtPopUp = ScreenId::LabBoughtInfoScreen,
+    .cashDisplay = &UiTextManager::mainDrugLabCashDisplay,
+    .removal = PopUpRemoval::AfterTheSlide,
+};
+
+// The collect screen is shared too: one lab's field and buttons at a time.
+constexpr std::array<ItemPart<DrugLab>, 3> kCollectControls{&DrugLab::closeCollectButton, &DrugLab::collectButton,
+                                                            &DrugLab::activateCollectInputField};
 
 }  // namespace
+
+DrugLabs::DrugLabs(engine::Game& game) : Store(game, labs, kLabStore) {}
 
 // ---- Wiring and start. ----
 
 void DrugLabs::Wire() {
-  FindSibling(game, financesScript, "Finances", kWho);
-  FindSibling(game, uiAnimationManagerScript, "UiAnimationManager", kWho);
+  WireStore(kWho);
   FindSibling(game, drugMarketScript, "DrugMarket", kWho);
   FindSibling(game, inventoryScript, "Inventory", kWho);
-  FindSibling(game, uiTextManagerScript, "UiTextManager", kWho);
   FindSibling(game, gameManagerScript, "GameManager", kWho);
-  FindSibling(game, achievementsAndLeaderboardsScript, "AchievementsAndLeaderboards", kWho);
   FindSibling(game, settingsScript, "Settings", kWho);
   FindSibling(game, drugLabsUpgradesScript, "DrugLabUpgrades", kWho);
 
@@ -83,11 +105,6 @@ void DrugLabs::Wire() {
     l.labStorageDisplay = &scene.RequireText(lower + "LabStorageDisplay", kWho);
 
     const DrugLabType lab = TypeOf(i);
-    game.actions.Register(prefix + "OpenBuy" + s + "LabScreen", [this, lab] { OpenBuyLabScreen(lab); });
-    game.actions.Register(prefix + "CloseBuy" + s + "LabScreen", [this, lab] { CloseBuyLabScreen(lab); });
-    game.actions.Register(prefix + "Buy" + s + "Lab", [this, lab] { BuyLab(lab); });
-    game.actions.Register(prefix + "OpenSell" + s + "LabScreen", [this, lab] { OpenSellLabScreen(lab); });
-    game.actions.Register(prefix + "CloseSell" + s + "LabScreen", [this, lab] { CloseSellLabScreen(lab); });
     game.actions.Register(prefix + "OpenCollect" + s + "LabScreen", [this, lab] { OpenCollectLabScreen(lab); });
     game.actions.Register(prefix + "CloseCollect" + s + "LabScreen", [this, lab] { CloseCollectLabScreen(lab); });
     game.actions.Register(prefix + "Collect" + s, [this, lab] { Collect(lab); });
@@ -116,6 +133,11 @@ std::string DrugLabs::LabName(DrugLabType lab) const {
   return kolvrane::LabName(LabOf(lab), Ios());
 }
 
+std::string DrugLabs::OperationItem(StoreOperation, std::size_t lab) const {
+  return LabStem(kDrugLabRows[lab]) + "Lab";
+}
+
+// On iOS the weed lab's picture stands for every lab.
 std::size_t DrugLabs::PictureOf(std::size_t lab) const { return Ios() ? kWeedLab : lab; }
 
 // ---- Every frame. ----
@@ -162,101 +184,37 @@ void DrugLabs::RefreshScreenLines() {
   collectDrugLabInventoryDisplay->SetText(space);
 }
 
-// ---- Buying. ----
+// ---- The store's own steps. ----
 
-void DrugLabs::ShowBuyControls(std::size_t shown) {
-  const std::size_t picture = shown == kNone ? kNone : PictureOf(shown);
-  for (std::size_t i = 0; i < kDrugLabCount; ++i) {
-    labs[i].labIcon->SetActive(i == picture);
-    labs[i].labBuyButton->SetActive(i == shown);
-    labs[i].closeLabButton->SetActive(i == shown);
-  }
-}
-
-void DrugLabs::OpenBuyLabScreen(DrugLabType lab) {
-  const std::size_t i = LabIndex(lab);
-  if (i >= kDrugLabCount) return;
-  ShowBuyControls(i);
-  uiTextManagerScript->OpenBuyLabScreenTextSet(lab);
+void DrugLabs::FillBuyScreen(std::size_t i) {
+  uiTextManagerScript->OpenBuyLabScreenTextSet(TypeOf(i));
   RefreshScreenLines();
   labCostDisplay->SetText("Cost: " + engine::FormatMoney(labs[i].cost));
-  labs[i].labBuyButtonInteractable->SetInteractable(!labs[i].owned && financesScript->cash >= labs[i].cost);
 }
 
-void DrugLabs::CloseBuyLabScreen(DrugLabType) {
-  ShowBuyControls(kNone);
+void DrugLabs::ClearBuyScreen(std::size_t) {
   RefreshScreenLines();
   labCostDisplay->SetText("");
 }
 
-void DrugLabs::BuyLab(DrugLabType lab) {
-  Lab& l = Of(lab);
-  // Asked again here: a second tap, or cash spent since the screen opened, buys nothing.
-  if (l.owned || financesScript->cash < l.cost) {
-    l.labBuyButtonInteractable->SetInteractable(false);
-    return;
-  }
-  const std::int64_t before = financesScript->cash;
-  l.owned = true;
-  financesScript->cash -= l.cost;
-  financesScript->ownedPropertyValue += l.cost;
-  l.mainLabButton->SetInteractable(false);
-  l.labOwnedIcon->SetActive(true);
-  l.ownedLabButton->SetActive(true);
-  l.save = 1;
+void DrugLabs::OnBought(std::size_t i) {
   labCashDisplayPanel->SetText(engine::FormatMoney(financesScript->cash));
-  l.producedDrugs = kFirstOutput;
-  drugLabsUpgradesScript->Of(lab).maxStorage = kFirstStorage;
+  labs[i].producedDrugs = kFirstOutput;
+  drugLabsUpgradesScript->labs[i].maxStorage = kFirstStorage;
   myAssetsSection->SetActive(true);
-  l.labBuyButtonInteractable->SetInteractable(false);
-  UpdateLastPurchaseInfo(lab, l.cost, before, financesScript->cash);
-  uiTextManagerScript->allowCashUpdateUI = false;
-  uiAnimationManagerScript->Open(ScreenId::LabBoughtInfoScreen);
+}
+
+void DrugLabs::ReportPurchase(std::size_t) {
   achievementsAndLeaderboardsScript->JesseLetsCook();
   achievementsAndLeaderboardsScript->TheCook();
 }
 
-// ---- The owned-lab screen. ----
-
-void DrugLabs::ShowSellControls(std::size_t shown) {
-  const std::size_t picture = shown == kNone ? kNone : PictureOf(shown);
-  for (std::size_t i = 0; i < kDrugLabCount; ++i) {
-    labs[i].sellLabIcon->SetActive(i == picture);
-    labs[i].labUpgradeBtnActive->SetActive(i == shown);
-    labs[i].labUpgradeStars->SetActive(i == shown);
-    labs[i].closeSellLabButton->SetActive(i == shown);
-    labs[i].labSellButton->SetActive(i == shown);
-  }
-}
-
-void DrugLabs::OpenSellLabScreen(DrugLabType lab) {
-  const std::size_t i = LabIndex(lab);
-  if (i >= kDrugLabCount) return;
-  DrugLabUpgrades::LabUpgrade& u = drugLabsUpgradesScript->labs[i];
-  ShowSellControls(i);
-  const std::int64_t cash = financesScript->cash;
-  // Left empty when an upgrade is due but unaffordable; a screen closed without its lab's close
-  // would otherwise show the last line.
-  u.upgradeTimeDisplay->SetText("");
-  if (u.upgradeTime > 0) {
-    u.upgradeTimeDisplay->SetText("Next Upgrade: " + std::to_string(u.upgradeTime) + " Months");
-    u.upgradeLabButton->SetInteractable(false);
-    u.upgradeLabMainButton->SetInteractable(false);
-  }
-  if (u.upgradeTime <= 0 && u.upgradeInt <= DrugLabUpgrades::kLastTimedLevel && cash >= u.upgradeCost) {
-    u.upgradeTimeDisplay->SetText("Upgrade Available");
-    u.upgradeLabButton->SetInteractable(true);
-  }
-  if (u.upgradeInt > DrugLabUpgrades::kLastTimedLevel) {
-    u.upgradeTimeDisplay->SetText("Upgrade Maxed");
-    u.upgradeLabButton->SetInteractable(false);
-    u.upgradeLabMainButton->SetInteractable(false);
-  }
-  if (cash < u.upgradeCost) {
-    u.upgradeLabButton->SetInteractable(false);
-    u.upgradeLabMainButton->SetInteractable(false);
-  }
-  if (u.upgradeTime <= 0 && u.upgradeInt <= DrugLabUpgrades::kLastTimedLevel) u.upgradeLabMainButton->SetInteractable(true);
+// The owned-lab screen offers no sale: it leads to collecting and upgrading.
+void DrugLabs::FillSellScreen(std::size_t i) {
+  const DrugLabType lab = TypeOf(i);
+  // Read with the price held now; the stars check below sets it afresh.
+  const UpgradeStatus status = drugLabsUpgradesScript->ShowStatus(lab);
+  drugLabsUpgradesScript->labs[i].upgradeLabMainButton->SetInteractable(status.offered);
   RefreshScreenLines();
   sellLabProducedDrugsDisplay->SetText("Produced Units Per Year: " + std::to_string(labs[i].producedDrugs));
   sellLabStorageDisplay->SetText(StorageLine(i));
@@ -264,31 +222,20 @@ void DrugLabs::OpenSellLabScreen(DrugLabType lab) {
   drugLabsUpgradesScript->UpgradeStarsCheck();
 }
 
-void DrugLabs::CloseSellLabScreen(DrugLabType lab) {
-  const std::size_t i = LabIndex(lab);
-  if (i >= kDrugLabCount) return;
-  ShowSellControls(kNone);
+void DrugLabs::ClearSellScreen(std::size_t i) {
   RefreshScreenLines();
   sellLabStorageDisplay->SetText("");
   drugLabsUpgradesScript->labs[i].upgradeTimeDisplay->SetText("");
-  uiTextManagerScript->CloseSellLabScreenTextClear(lab);
+  uiTextManagerScript->CloseSellLabScreenTextClear(TypeOf(i));
 }
 
 // ---- Collecting. ----
-
-void DrugLabs::ShowCollectControls(std::size_t shown) {
-  for (std::size_t i = 0; i < kDrugLabCount; ++i) {
-    labs[i].closeCollectButton->SetActive(i == shown);
-    labs[i].collectButton->SetActive(i == shown);
-    labs[i].activateCollectInputField->SetActive(i == shown);
-  }
-}
 
 void DrugLabs::OpenCollectLabScreen(DrugLabType lab) {
   const std::size_t i = LabIndex(lab);
   if (i >= kDrugLabCount) return;
   Lab& l = labs[i];
-  ShowCollectControls(i);
+  ShowOnly(kCollectControls, i);
   RefreshScreenLines();
   uiTextManagerScript->OpenCollectScreenTextSet(lab);
   l.maxUnitsToCollectAmount = CollectLimit(lab);
@@ -326,7 +273,7 @@ void DrugLabs::Collect(DrugLabType lab) {
 void DrugLabs::CloseCollectLabScreen(DrugLabType lab) {
   const std::size_t i = LabIndex(lab);
   if (i >= kDrugLabCount) return;
-  ShowCollectControls(kNone);
+  ShowOnly(kCollectControls, kNoItem);
   RefreshScreenLines();
   sellLabStorageDisplay->SetText(StorageLine(i));
   collectDrugLabInventoryDisplay->SetText("");

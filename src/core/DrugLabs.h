@@ -8,87 +8,81 @@
 #include "core/Labs.h"
 #include "engine/Game.h"
 #include "stores/PurchaseInfo.h"
+#include "stores/Store.h"
 
 namespace kolvrane {
 
-class Finances;
 class Inventory;
-class UiAnimationManager;
-class UiTextManager;
 class GameManager;
-class AchievementsAndLeaderboards;
 class Settings;
 class DrugLabUpgrades;
 
 using DrugLabPurchaseInfo = PurchaseInfo<DrugLabType>;
 
+// One lab. Rows are in DrugLabType order; the per-lab names carry the lab's word, written here
+// for the weed lab.
+struct DrugLab {
+  std::int64_t cost = 0;            // weedLabCost
+  bool owned = false;               // ownedWeedLab; changes together with save
+  std::int32_t save = 0;            // saveWeedLab, "PlayerOwnedWeedLab": 1 once bought
+  int storageAmount = 0;            // weedLabStorageAmount, "PlayerOwnedWeedLabStorage"
+  int producedDrugs = 0;            // producedWeedDrugs, "PlayerProducedWeedAmount": added once a year
+  int maxUnitsToCollectAmount = 0;  // maxWeedUnitsToCollectAmount
+  int ownedInputFieldValue = 0;     // weedOwnedInputFieldValue: the amount the collect field holds
+  int unitsToAdd = 0;               // weedUnitsToAdd: the last collection
+
+  // The buy screen.
+  engine::GameObject* labIcon = nullptr;        // weedLabIcon
+  engine::GameObject* labBuyButton = nullptr;   // weedLabBuyButton
+  engine::Button* labBuyButtonInteractable = nullptr;
+  engine::GameObject* closeLabButton = nullptr;  // closeWeedLabButton
+  // The owned-lab screen.
+  engine::GameObject* sellLabIcon = nullptr;        // sellWeedLabIcon
+  engine::GameObject* labSellButton = nullptr;      // weedLabSellButton: the lab's controls there
+  engine::GameObject* closeSellLabButton = nullptr;  // closeSellWeedLabButton
+  engine::GameObject* labUpgradeBtnActive = nullptr;  // weedLabUpgradeBtnActive
+  engine::GameObject* labUpgradeStars = nullptr;      // weedLabUpgradeStars
+  // The collect screen.
+  engine::InputField* collectInputField = nullptr;           // weedCollectInputField
+  engine::GameObject* activateCollectInputField = nullptr;   // activateCollectWeedInputField
+  engine::GameObject* closeCollectButton = nullptr;          // closeCollectWeedButton
+  engine::GameObject* collectButton = nullptr;               // collectWeedButton
+  engine::Button* collectButtonInteractable = nullptr;       // weedCollectButton
+  // The menus.
+  engine::Button* mainLabButton = nullptr;     // mainWeedLabButton: the labs menu entry
+  engine::GameObject* labOwnedIcon = nullptr;  // weedLabOwnedIcon
+  engine::GameObject* ownedLabButton = nullptr;  // ownedWeedLabButton: the my-labs entry
+  engine::Text* labStorageDisplay = nullptr;     // weedLabStorageDisplay
+};
+
 // The four drug labs: bought once, they fill their storage once every twelve months outside jail
-// and the player carries the output away, as far as his free space allows.
-class DrugLabs : public engine::Component {
+// and the player carries the output away, as far as his free space allows. A store whose owned
+// screen leads to collecting and upgrading.
+class DrugLabs : public Store<DrugLabType, DrugLab, kDrugLabCount> {
  public:
   static constexpr int kMonthsPerYield = 12;
   static constexpr int kFirstOutput = 5;
   static constexpr int kFirstStorage = 10;
 
-  using Component::Component;
+  using Lab = DrugLab;
+
+  explicit DrugLabs(engine::Game& game);
   void Wire() override;
   void Start() override;
   void Update() override;
 
-  // One lab. Rows are in DrugLabType order; the per-lab names carry the lab's word, written here
-  // for the weed lab.
-  struct Lab {
-    std::int64_t cost = 0;            // weedLabCost
-    bool owned = false;               // ownedWeedLab; changes together with save
-    std::int32_t save = 0;            // saveWeedLab, "PlayerOwnedWeedLab": 1 once bought
-    int storageAmount = 0;            // weedLabStorageAmount, "PlayerOwnedWeedLabStorage"
-    int producedDrugs = 0;            // producedWeedDrugs, "PlayerProducedWeedAmount": added once a year
-    int maxUnitsToCollectAmount = 0;  // maxWeedUnitsToCollectAmount
-    int ownedInputFieldValue = 0;     // weedOwnedInputFieldValue: the amount the collect field holds
-    int unitsToAdd = 0;               // weedUnitsToAdd: the last collection
-
-    // The buy screen.
-    engine::GameObject* labIcon = nullptr;        // weedLabIcon
-    engine::GameObject* labBuyButton = nullptr;   // weedLabBuyButton
-    engine::Button* labBuyButtonInteractable = nullptr;
-    engine::GameObject* closeLabButton = nullptr;  // closeWeedLabButton
-    // The owned-lab screen.
-    engine::GameObject* sellLabIcon = nullptr;        // sellWeedLabIcon
-    engine::GameObject* labSellButton = nullptr;      // weedLabSellButton: the lab's controls there
-    engine::GameObject* closeSellLabButton = nullptr;  // closeSellWeedLabButton
-    engine::GameObject* labUpgradeBtnActive = nullptr;  // weedLabUpgradeBtnActive
-    engine::GameObject* labUpgradeStars = nullptr;      // weedLabUpgradeStars
-    // The collect screen.
-    engine::InputField* collectInputField = nullptr;           // weedCollectInputField
-    engine::GameObject* activateCollectInputField = nullptr;   // activateCollectWeedInputField
-    engine::GameObject* closeCollectButton = nullptr;          // closeCollectWeedButton
-    engine::GameObject* collectButton = nullptr;               // collectWeedButton
-    engine::Button* collectButtonInteractable = nullptr;       // weedCollectButton
-    // The menus.
-    engine::Button* mainLabButton = nullptr;     // mainWeedLabButton: the labs menu entry
-    engine::GameObject* labOwnedIcon = nullptr;  // weedLabOwnedIcon
-    engine::GameObject* ownedLabButton = nullptr;  // ownedWeedLabButton: the my-labs entry
-    engine::Text* labStorageDisplay = nullptr;     // weedLabStorageDisplay
-  };
   std::array<Lab, kDrugLabCount> labs{};
   Lab& Of(DrugLabType lab) { return labs[LabIndex(lab)]; }
   const Lab& Of(DrugLabType lab) const { return labs[LabIndex(lab)]; }
 
-  void UpdateLastPurchaseInfo(DrugLabType type, std::int64_t cost, std::int64_t prePurchaseCash, std::int64_t postPurchaseCash) {
-    LastPurchaseInfo = {type, cost, prePurchaseCash, postPurchaseCash};
-  }
-
   // Called by the month turn outside jail: every twelfth counted month the owned labs produce.
   virtual void AddToStorage();
-  // OpenBuyWeedLabScreen ...: fills the buy screen the rank gate opened.
-  virtual void OpenBuyLabScreen(DrugLabType lab);
-  // The other per-lab operations, one each taking the lab: CloseBuyWeedLabScreen, BuyWeedLab,
-  // OpenSellWeedLabScreen, CloseSellWeedLabScreen, OpenCollectWeedLabScreen,
-  // CloseCollectWeedLabScreen, CollectWeed, OnValueChangedCollectWeed.
-  void CloseBuyLabScreen(DrugLabType lab);
-  void BuyLab(DrugLabType lab);
-  void OpenSellLabScreen(DrugLabType lab);
-  void CloseSellLabScreen(DrugLabType lab);
+  // The store's per-lab operations are BuyWeedLab, OpenBuyWeedLabScreen, CloseBuyWeedLabScreen,
+  // OpenSellWeedLabScreen and CloseSellWeedLabScreen (Buy, OpenBuyScreen ...). The rank gates
+  // open the buy screen and then fill it with this.
+  void OpenBuyLabScreen(DrugLabType lab) { OpenBuyScreen(lab); }
+  // The collect screen's: OpenCollectWeedLabScreen, CloseCollectWeedLabScreen, CollectWeed,
+  // OnValueChangedCollectWeed.
   void OpenCollectLabScreen(DrugLabType lab);
   void CloseCollectLabScreen(DrugLabType lab);
   void Collect(DrugLabType lab);
@@ -101,7 +95,6 @@ class DrugLabs : public engine::Component {
 
   // Counted months since the labs last produced, "PlayerOwnedDrugLabTime".
   int drugLabTime = 0;
-  DrugLabPurchaseInfo LastPurchaseInfo{};
 
   engine::GameObject* myAssetsSection = nullptr;
   engine::Text* labCashDisplayPanel = nullptr;
@@ -116,24 +109,24 @@ class DrugLabs : public engine::Component {
   engine::Text* maxUnitsCanCollectDisplay = nullptr;
   engine::Text* drugLabMainMenuDisplay = nullptr;
 
-  Finances* financesScript = nullptr;
-  UiAnimationManager* uiAnimationManagerScript = nullptr;
   DrugMarket* drugMarketScript = nullptr;
   Inventory* inventoryScript = nullptr;
-  UiTextManager* uiTextManagerScript = nullptr;
   GameManager* gameManagerScript = nullptr;
-  AchievementsAndLeaderboards* achievementsAndLeaderboardsScript = nullptr;
   Settings* settingsScript = nullptr;
   DrugLabUpgrades* drugLabsUpgradesScript = nullptr;
 
+ protected:
+  std::string OperationItem(StoreOperation op, std::size_t lab) const override;
+  std::size_t PictureOf(std::size_t lab) const override;
+  void FillBuyScreen(std::size_t lab) override;
+  void ClearBuyScreen(std::size_t lab) override;
+  void FillSellScreen(std::size_t lab) override;
+  void ClearSellScreen(std::size_t lab) override;
+  void OnBought(std::size_t lab) override;
+  void ReportPurchase(std::size_t lab) override;
+
  private:
   bool Ios() const;
-  // The lab whose picture stands for `lab`: on iOS the weed lab's stands for all.
-  std::size_t PictureOf(std::size_t lab) const;
-  // The screens are shared: only one lab's controls show, however the last lab's were left.
-  void ShowBuyControls(std::size_t shown);
-  void ShowSellControls(std::size_t shown);
-  void ShowCollectControls(std::size_t shown);
   std::string InventorySpaceLine() const;
   std::string StorageLine(std::size_t lab) const;
   void RefreshScreenLines();

@@ -14,6 +14,7 @@ namespace kolvrane {
 class Aircraft : public engine::Component {
  public:
   using Component::Component;
+  void Wire() override;
 
   void UpdateLastPurchaseInfo(AircraftType type, std::int64_t cost, std::int64_t prePurchaseCash, std::int64_t postPurchaseCash) {
     LastPurchaseInfo = {type, cost, prePurchaseCash, postPurchaseCash};

@@ -16,6 +16,7 @@ inline constexpr std::size_t kVehicleCount = kCars.size();
 class MotorCars : public engine::Component {
  public:
   using Component::Component;
+  void Wire() override;
 
   void UpdateLastPurchaseInfo(CarType type, std::int64_t cost, std::int64_t prePurchaseCash, std::int64_t postPurchaseCash) {
     LastPurchaseInfo = {type, cost, prePurchaseCash, postPurchaseCash};

@@ -13,6 +13,7 @@ namespace kolvrane {
 class Residential : public engine::Component {
  public:
   using Component::Component;
+  void Wire() override;
 
   void UpdateLastPurchaseInfo(SafeHouseType type, std::int64_t cost, std::int64_t prePurchaseCash, std::int64_t postPurchaseCash) {
     LastPurchaseInfo = {type, cost, prePurchaseCash, postPurchaseCash};

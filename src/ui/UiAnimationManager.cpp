@@ -2,19 +2,12 @@
 
 #include <utility>
 
-#include "business/Companies.h"
 #include "business/CompanyUpgrades.h"
-#include "core/DrugLabs.h"
-#include "crime/GameOverManager.h"
 #include "core/Siblings.h"
+#include "crime/GameOverManager.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "services/DailyRewards.h"
-#include "stores/Aircraft.h"
-#include "stores/GunStore.h"
-#include "stores/JewleryStore.h"
-#include "stores/MotorCars.h"
-#include "stores/Residential.h"
 #include "ui/SoundManager.h"
 #include "ui/UiTextManager.h"
 
@@ -23,48 +16,6 @@ namespace kolvrane {
 namespace {
 
 constexpr const char* kWho = "UiAnimationManager";
-
-struct PurchaseCash {
-  std::int64_t before = 0, after = 0;
-};
-
-template <class Record>
-PurchaseCash CashOf(const Record& r) {
-  return {r.prePurchaseCash, r.postPurchaseCash};
-}
-
-struct PurchasePopUpRow {
-  PurchasePopUp popUp;
-  ScreenId screen;
-  // These four start their removal once the slide out has ended, so they hide 0.25 s later.
-  bool removalAfterSlide;
-  engine::Text* UiTextManager::*display;
-  // Read when the roll runs, not at the purchase: a later purchase in the same store wins.
-  PurchaseCash (*record)(const UiAnimationManager&);
-};
-
-const std::array<PurchasePopUpRow, kPurchasePopUps> kPurchasePopUpRows{{
-    {PurchasePopUp::Residential, ScreenId::InventoryIncreaseScreen, true, &UiTextManager::residentialCashDisplay,
-     [](const UiAnimationManager& m) { return CashOf(m.residentialScript->LastPurchaseInfo); }},
-    {PurchasePopUp::Company, ScreenId::IncomeIncreaseScreen, true, &UiTextManager::companyCashDisplay,
-     [](const UiAnimationManager& m) { return CashOf(m.companiesScript->LastPurchaseInfo); }},
-    {PurchasePopUp::DrugLab, ScreenId::LabBoughtInfoScreen, true, &UiTextManager::mainDrugLabCashDisplay,
-     [](const UiAnimationManager& m) { return CashOf(m.drugLabsScript->LastPurchaseInfo); }},
-    {PurchasePopUp::Weapon, ScreenId::WeaponBoughtInfoScreen, true, &UiTextManager::gunstoreCashDisplay,
-     [](const UiAnimationManager& m) { return CashOf(m.gunstoreScript->LastPurchaseInfo); }},
-    {PurchasePopUp::MotorCar, ScreenId::VehicleBoughtInfoScreen, false, &UiTextManager::micksMotorsCashDisplay,
-     [](const UiAnimationManager& m) { return CashOf(m.motorCarsScript->LastPurchaseInfo); }},
-    {PurchasePopUp::Aircraft, ScreenId::AircraftBoughtInfoScreen, false, &UiTextManager::aircraftCashDisplay,
-     [](const UiAnimationManager& m) { return CashOf(m.aircraftScript->LastPurchaseInfo); }},
-    {PurchasePopUp::Jewlery, ScreenId::JewleryBoughtInfoScreen, false, &UiTextManager::jewlerryStoreCashDisplay,
-     [](const UiAnimationManager& m) { return CashOf(m.jewleryStoreScript->LastPurchaseInfo); }},
-}};
-
-const PurchasePopUpRow* RowOf(ScreenId id) {
-  for (const auto& row : kPurchasePopUpRows)
-    if (row.screen == id) return &row;
-  return nullptr;
-}
 
 // Pop-ups that sound the alert as they open.
 constexpr std::array<ScreenId, 4> kAlertScreens{ScreenId::DrugRumourScreen, ScreenId::DrugLabPopUpScreen,
@@ -109,23 +60,21 @@ constexpr std::array<const char*, UiAnimationManager::kUpgradeCompleteIcons> kUp
 
 }  // namespace
 
-std::optional<PurchasePopUp> UiAnimationManager::PurchasePopUpOf(ScreenId id) {
-  if (const auto* row = RowOf(id)) return row->popUp;
-  return std::nullopt;
+void UiAnimationManager::RegisterPurchasePopUp(PurchasePopUp popUp) {
+  auto& slot = purchasePopUps_[Index(popUp.screen)];
+  // Two stores rolling on one pop-up would each show the other's purchase.
+  if (slot) {
+    game.scene.AddProblem(std::string(kWho) + ": a second purchase record for " + ScreenInfo(popUp.screen).open);
+    return;
+  }
+  slot = std::move(popUp);
 }
 
 void UiAnimationManager::Wire() {
   FindSibling(game, soundManagerScript, "SoundManager", kWho);
   FindSibling(game, companyUpgradesScript, "CompanyUpgrades", kWho);
   FindSibling(game, dailyRewardsScript, "DailyRewards", kWho);
-  FindSibling(game, companiesScript, "Companies", kWho);
-  FindSibling(game, residentialScript, "Residential", kWho);
-  FindSibling(game, gunstoreScript, "GunStore", kWho);
   FindSibling(game, uiTextManagerScript, "UiTextManager", kWho);
-  FindSibling(game, drugLabsScript, "DrugLabs", kWho);
-  FindSibling(game, motorCarsScript, "MotorCars", kWho);
-  FindSibling(game, aircraftScript, "Aircraft", kWho);
-  FindSibling(game, jewleryStoreScript, "JewleryStore", kWho);
   FindSibling(game, gameOverManagerScript, "GameOverManager", kWho);
 
   for (const ScreenRow& row : kScreens) {
@@ -181,7 +130,7 @@ void UiAnimationManager::Open(ScreenId id) {
 
 void UiAnimationManager::Close(ScreenId id) {
   const std::uint64_t opening = screens_[Index(id)].openings;
-  if (const PurchasePopUpRow* row = RowOf(id); row && row->removalAfterSlide) {
+  if (const PurchasePopUp* popUp = PopUpOf(id); popUp && popUp->removal == PopUpRemoval::AfterTheSlide) {
     SlideOut(id, [this, id, opening] { StartRemoval(id, kRemovalDelay, &Container(id), opening); });
     return;
   }
@@ -200,7 +149,7 @@ void UiAnimationManager::ActivateDeactivate(ScreenId id) { RemoveAfterSeconds(id
 void UiAnimationManager::StartRemoval(ScreenId id, float delay, engine::GameObject* container,
                                       std::uint64_t openingAtClose) {
   // Only the purchase pop-ups hide what they are given; every other screen hides its own.
-  if (!RowOf(id) || !container) container = &Container(id);
+  if (!PopUpOf(id) || !container) container = &Container(id);
   StartRoutine(Removal(id, delay, container, openingAtClose));
 }
 
@@ -208,13 +157,14 @@ engine::Routine UiAnimationManager::Removal(ScreenId id, float delay, engine::Ga
                                             std::uint64_t openingAtClose) {
   co_await engine::WaitForSeconds{delay};
   if (screens_[Index(id)].openings == openingAtClose) container->SetActive(false);
-  if (const PurchasePopUpRow* row = RowOf(id)) TriggerCashAnimationBasedOnLastPurchase(row->popUp);
+  if (PopUpOf(id)) TriggerCashAnimationBasedOnLastPurchase(id);
 }
 
-void UiAnimationManager::TriggerCashAnimationBasedOnLastPurchase(PurchasePopUp popUp) {
-  const PurchasePopUpRow& row = kPurchasePopUpRows[static_cast<std::size_t>(popUp)];
-  const PurchaseCash cash = row.record(*this);
-  engine::Text& display = *(uiTextManagerScript->*row.display);
+void UiAnimationManager::TriggerCashAnimationBasedOnLastPurchase(ScreenId popUp) {
+  const PurchasePopUp* p = PopUpOf(popUp);
+  if (!p) return;
+  const PurchaseCash cash = p->record();
+  engine::Text& display = *(uiTextManagerScript->*p->cashDisplay);
   display.SetText(engine::FormatMoney(cash.before));
   uiTextManagerScript->AnimateCashDisplay(display, cash.before, cash.after);
   uiTextManagerScript->allowCashUpdateUI = true;
