@@ -6,8 +6,6 @@
 #include "business/Businesses.h"
 #include "engine/Game.h"
 #include "stores/PurchaseInfo.h"
-#include "ui/UiAnimationManager.h"
-#include "ui/UiTextManager.h"
 
 namespace kolvrane {
 
@@ -15,10 +13,7 @@ namespace kolvrane {
 class Companies : public engine::Component {
  public:
   using Component::Component;
-  void Wire() override {
-    RegisterPurchaseRecord(game, "Companies", ScreenId::IncomeIncreaseScreen, &UiTextManager::companyCashDisplay,
-                           PopUpRemoval::AfterTheSlide, LastPurchaseInfo);
-  }
+  void Wire() override;
 
   void UpdateLastPurchaseInfo(BusinessType type, std::int64_t cost, std::int64_t prePurchaseCash,
                               std::int64_t postPurchaseCash) {

@@ -1,5 +1,7 @@
 #include "ui/UiAnimationManager.h"
 
+#include "business/Businesses.h"
+
 #include <utility>
 
 #include "business/CompanyUpgrades.h"
@@ -33,30 +35,6 @@ constexpr std::array<ScreenId, 24> kNewGameCloses{
     ScreenId::DoCrimeScreen,           ScreenId::LabMenuScreen,           ScreenId::MyLabMenuScreen,
 };
 
-// In business-type order.
-constexpr std::array<const char*, UiAnimationManager::kUpgradeCompleteIcons> kUpgradeCompleteIconNames{
-    "upgradeCompleteScreenNightclubIcon",          "upgradeCompleteScreenCasinoIcon",
-    "upgradeCompleteScreenEstateAgencyIcon",       "upgradeCompleteScreenRestaurantIcon",
-    "upgradeCompleteScreenBarIcon",                "upgradeCompleteScreenWarehouseIcon",
-    "upgradeCompleteScreenTaxiOfficeIcon",         "upgradeCompleteScreenFactoryIcon",
-    "upgradeCompleteScreenLaundretteIcon",         "upgradeCompleteScreenNewspaperStandIcon",
-    "upgradeCompleteScreenHotelIcon",              "upgradeCompleteScreenIceCreamVanIcon",
-    "upgradeCompleteScreenCarWashIcon",            "upgradeCompleteScreenBarberShopIcon",
-    "upgradeCompleteScreenTravelAgencyIcon",       "upgradeCompleteScreenSnookerClubIcon",
-    "upgradeCompleteScreenGolfClubIcon",           "upgradeCompleteScreenSpaIcon",
-    "upgradeCompleteScreenCoffeeShopIcon",         "upgradeCompleteScreenBurgerVanIcon",
-    "upgradeCompleteScreenConstructionCompanyIcon", "upgradeCompleteScreenSportsBarIcon",
-    "upgradeCompleteScreenClothingStoreIcon",      "upgradeCompleteScreenDoughnutIcon",
-    "upgradeCompleteScreenCornerStoreIcon",        "upgradeCompleteScreenRumFactoryIcon",
-    "upgradeCompleteScreenSoftDrinkCompanyIcon",   "upgradeCompleteScreenHairSalonIcon",
-    "upgradeCompleteScreenPetShopIcon",            "upgradeCompleteScreenPharmacyIcon",
-    "upgradeCompleteScreenTattooStudioIcon",       "upgradeCompleteScreenLiquorStoreIcon",
-    "upgradeCompleteScreenArcadeIcon",             "upgradeCompleteScreenCigaretteCompanyIcon",
-    "upgradeCompleteScreenAirlineIcon",            "upgradeCompleteScreenOilCompanyIcon",
-    "upgradeCompleteScreenMotorCarCompanyIcon",    "upgradeCompleteScreenCourierIcon",
-    "upgradeCompleteScreenLawFirmIcon",            "upgradeCompleteScreenZooIcon",
-    "upgradeCompleteScreenArtMuseumIcon",          "upgradeCompleteScreenFightClubIcon",
-};
 
 }  // namespace
 
@@ -91,7 +69,7 @@ void UiAnimationManager::Wire() {
   game.actions.Register(std::string(kWho) + ".ScreenCloseNewGame", [this] { ScreenCloseNewGame(); });
 
   for (std::size_t i = 0; i < kUpgradeCompleteIcons; ++i)
-    upgradeCompleteIcons[i] = &game.scene.RequireObject(kUpgradeCompleteIconNames[i], kWho);
+    upgradeCompleteIcons[i] = &game.scene.RequireObject(NamesOf(kBusinesses[i]).upgradeCompleteIcon, kWho);
 }
 
 void UiAnimationManager::Show(ScreenId id) {

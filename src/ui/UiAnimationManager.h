@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "business/Businesses.h"
 #include "engine/Game.h"
 #include "ui/Screens.h"
 
@@ -75,7 +76,7 @@ class UiAnimationManager : public engine::Component {
   GameOverManager* gameOverManagerScript = nullptr;
 
   // The company upgrade screen's completion marks, one per business type.
-  static constexpr std::size_t kUpgradeCompleteIcons = 42;
+  static constexpr std::size_t kUpgradeCompleteIcons = kBusinessCount;
   std::array<engine::GameObject*, kUpgradeCompleteIcons> upgradeCompleteIcons{};
 
  private:
