@@ -6,17 +6,15 @@ Usually run through tools/gen_scene.py; alone: python3 tools/gen_labs_scene.py -
 """
 from scenegen import button, image, lower, run, scene_text, text
 
-# The star pictures' words, as DrugLabUpgrades names them.
-STAR_WORDS = ["No", "One", "Two", "Three", "Four", "Five"]
-
-
-def stars(prefix):
-    """Six pictures of none to five stars; the game shows exactly one."""
-    return [text(f"{prefix}{word}Star", "★" * n + "☆" * (5 - n), "stars", active=n == 0)
-            for n, word in enumerate(STAR_WORDS)]
-
 
 def build(cat):
+    words = cat["starWords"]
+
+    def stars(prefix):
+        """Pictures of none to five stars; the game shows exactly one."""
+        return [text(f"{prefix}{word}Star", "★" * n + "☆" * (len(words) - 1 - n), "stars", active=n == 0)
+                for n, word in enumerate(words)]
+
     # In the game's lab order: stem, picture.
     labs = [(lab["stem"], "lab-" + lab["stem"].lower()) for lab in cat["labs"]]
     names = {lab["stem"]: lab["name"] for lab in cat["labs"]}

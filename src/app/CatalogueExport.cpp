@@ -9,6 +9,7 @@
 #include "core/Cities.h"
 #include "core/Drugs.h"
 #include "core/Labs.h"
+#include "core/UpgradeStars.h"
 #include "crime/CrimeJobs.h"
 #include "crime/RankSystem.h"
 #include "crime/Ranks.h"
@@ -225,6 +226,7 @@ json ExportCatalogues() {
   return {{"drugs", Drugs()},
           {"cities", Cities()},
           {"labs", Labs()},
+          {"starWords", kStarWords},
           {"ranks", Ranks()},
           {"screens", Screens()},
           {"menuEntries", MenuEntries()},

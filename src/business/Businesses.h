@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/UpgradeStars.h"
 #include "engine/Catalogue.h"
 
 namespace kolvrane {
@@ -23,9 +24,7 @@ enum class BusinessType : std::int32_t {
 inline constexpr std::size_t kBusinessUpgrades = 5;
 // The earnings raise of each upgrade in turn, in percent: every business but the nightclub.
 inline constexpr std::array<int, kBusinessUpgrades> kUpgradePercents{5, 10, 15, 20, 25};
-// The star elements of each of a business's two star rows, by level (5 and over: FiveStar).
-inline constexpr std::array<const char*, kBusinessUpgrades + 1> kStarSuffixes{
-    "NoStar", "OneStar", "TwoStar", "ThreeStar", "FourStar", "FiveStar"};
+static_assert(kStarPictures == kBusinessUpgrades + 1, "a star picture per level, none to five");
 
 // The names of one business that depart from its stem's pattern, each written out whole, as the
 // game spells it; null where the pattern (in the comment) holds. Stem is the row's stem,
@@ -197,7 +196,7 @@ struct BusinessNames {
   // CompanyUpgrades.
   std::string upgrade;
   std::string upgradeButton, upgradeButtonDisplay, upgradeTimeDisplay, upgradeCompleteIcon;
-  std::array<std::string, kStarSuffixes.size()> screenStars, myStars;  // by level
+  std::array<std::string, kStarPictures> screenStars, myStars;  // by level (5 and over: the five stars)
 };
 inline BusinessNames NamesOf(const BusinessRow& b) {
   const std::string S = b.stem, s = engine::LowerFirst(b.stem);
@@ -215,9 +214,9 @@ inline BusinessNames NamesOf(const BusinessRow& b) {
       Spelled(x.upgradeTimeDisplay, s + "UpgradeTimeDisplay"),
       Spelled(x.upgradeCompleteIcon, "upgradeCompleteScreen" + S + "Icon"),
       {}, {}};
-  for (std::size_t i = 0; i < kStarSuffixes.size(); ++i) {
-    n.screenStars[i] = s + "Screen" + kStarSuffixes[i];
-    n.myStars[i] = "my" + S + kStarSuffixes[i];
+  for (std::size_t i = 0; i < kStarPictures; ++i) {
+    n.screenStars[i] = s + "Screen" + kStarWords[i] + "Star";
+    n.myStars[i] = "my" + S + kStarWords[i] + "Star";
   }
   return n;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/UpgradeStars.h"
 #include "core/Finances.h"
 #include "engine/Catalogue.h"
 #include "engine/Game.h"
@@ -17,9 +18,6 @@ namespace kolvrane {
 // Any level above the last timed one reads as fully upgraded.
 inline constexpr int kLastTimedLevel = 4;
 inline constexpr std::array<int, kLastTimedLevel> kUpgradeWaits{6, 12, 18, 24};
-// Pictures of none to five stars.
-inline constexpr std::size_t kStarPictures = 6;
-inline constexpr std::array<const char*, kStarPictures> kStarWords{"No", "One", "Two", "Three", "Four", "Five"};
 
 inline constexpr bool FullyUpgraded(int level) { return level > kLastTimedLevel; }
 // The star picture a level of 0 or more shows: none to four for the timed levels, five once

@@ -27,7 +27,7 @@ TEST(BusinessCatalogue, EveryStoredKeyWidgetAndOperationNamesOneBusiness) {
           n.upgradeBtnActive, n.upgradeStars, n.upgrade, n.upgradeButton, n.upgradeButtonDisplay,
           n.upgradeTimeDisplay, n.upgradeCompleteIcon})
       claim(b, name);
-    for (std::size_t level = 0; level < kStarSuffixes.size(); ++level) {
+    for (std::size_t level = 0; level < kolvrane::kStarPictures; ++level) {
       claim(b, n.screenStars[level]);
       claim(b, n.myStars[level]);
     }
