@@ -6,6 +6,7 @@
 
 #include "engine/Catalogue.h"
 #include "stores/StoreGate.h"
+#include "stores/StoreOperations.h"
 #include "ui/Screens.h"
 
 namespace kolvrane {
@@ -117,18 +118,8 @@ struct AircraftOnFootRow {
 inline constexpr AircraftOnFootRow kAircraftOnFoot{"OnFoot", "On Foot", 0.2f, 1};
 
 // The operations of one aircraft, bound to the dealer's buttons and called by the save loader.
-struct AircraftOperations {
-  std::string buy, openBuy, closeBuy, openSell, closeSell, selected, deSelected;
-};
-inline AircraftOperations OperationsOf(const AircraftRow& a) {
-  const std::string s = a.stem;
-  return {"Buy" + s,
-          engine::Spelled(a.openBuyOp, "OpenBuy" + s + "Screen"),
-          engine::Spelled(a.closeBuyOp, "CloseBuy" + s + "Screen"),
-          "OpenSell" + s + "Screen",
-          engine::Spelled(a.closeSellOp, "CloseSell" + s + "Screen"),
-          s + "Selected",
-          s + "DeSelected"};
+inline ItemOperations OperationsOf(const AircraftRow& a) {
+  return ItemOperationsOf(a.stem, {.openBuy = a.openBuyOp, .closeBuy = a.closeBuyOp, .closeSell = a.closeSellOp});
 }
 
 // The stored keys of one aircraft, both on the stem's pattern.

@@ -6,6 +6,7 @@
 
 #include "engine/Catalogue.h"
 #include "stores/StoreGate.h"
+#include "stores/StoreOperations.h"
 #include "ui/Screens.h"
 
 namespace kolvrane {
@@ -112,18 +113,8 @@ struct CarOnFootRow {
 inline constexpr CarOnFootRow kCarOnFoot{"OnFoot", "On Foot", 0.2f, 1};
 
 // The operations of one vehicle, bound to the dealer's buttons and called by the save loader.
-struct CarOperations {
-  std::string buy, openBuy, closeBuy, openSell, closeSell, selected, deSelected;
-};
-inline CarOperations OperationsOf(const CarRow& c) {
-  const std::string s = c.stem;
-  return {engine::Spelled(c.buyOp, "Buy" + s),
-          engine::Spelled(c.openBuyOp, "OpenBuy" + s + "Screen"),
-          engine::Spelled(c.closeBuyOp, "CloseBuy" + s + "Screen"),
-          engine::Spelled(c.openSellOp, "OpenSell" + s + "Screen"),
-          engine::Spelled(c.closeSellOp, "CloseSell" + s + "Screen"),
-          s + "Selected",
-          s + "DeSelected"};
+inline ItemOperations OperationsOf(const CarRow& c) {
+  return ItemOperationsOf(c.stem, {c.buyOp, c.openBuyOp, c.closeBuyOp, c.openSellOp, c.closeSellOp});
 }
 
 // The stored keys of one vehicle, both on the stem's pattern.

@@ -6,6 +6,7 @@
 
 #include "engine/Catalogue.h"
 #include "stores/StoreGate.h"
+#include "stores/StoreOperations.h"
 #include "ui/Screens.h"
 
 namespace kolvrane {
@@ -83,16 +84,9 @@ inline constexpr std::size_t kJewelCount = kJewels.size();
 inline const JewelRow& JewelOf(JewleryType type) { return kJewels[static_cast<std::size_t>(type)]; }
 
 // The operations of one piece, bound to the store's buttons.
-struct JewelOperations {
-  std::string buy, openBuy, closeBuy, openSell, closeSell;
-};
-inline JewelOperations OperationsOf(const JewelRow& j) {
-  const std::string s = j.stem;
-  return {"Buy" + s,
-          engine::Spelled(j.openBuyOp, "OpenBuy" + s + "Screen"),
-          engine::Spelled(j.closeBuyOp, "CloseBuy" + s + "Screen"),
-          "OpenSell" + s + "Screen",
-          engine::Spelled(j.closeSellOp, "CloseSell" + s + "Screen")};
+// Not equipped: its selected and deselected names are never bound.
+inline ItemOperations OperationsOf(const JewelRow& j) {
+  return ItemOperationsOf(j.stem, {.openBuy = j.openBuyOp, .closeBuy = j.closeBuyOp, .closeSell = j.closeSellOp});
 }
 
 // The stored key of one piece, on the stem's pattern.

@@ -6,6 +6,7 @@
 
 #include "engine/Catalogue.h"
 #include "stores/StoreGate.h"
+#include "stores/StoreOperations.h"
 
 namespace kolvrane {
 
@@ -91,14 +92,8 @@ constexpr bool IsPermutationOf(const Order& order, const Rows& rows) {
 static_assert(IsPermutationOf(kSafeHouseStoredOrder, kSafeHouses));
 
 // The operations of one safe house, bound to the store's buttons and (OpenBuy) called by its gate.
-struct SafeHouseOperations {
-  std::string buy, openBuy, closeBuy, openSell, closeSell;
-};
-inline SafeHouseOperations OperationsOf(const SafeHouseRow& h) {
-  const std::string s = h.stem;
-  return {"Buy" + s, "OpenBuy" + s + "Screen", "CloseBuy" + s + "Screen", "OpenSell" + s + "Screen",
-          "CloseSell" + s + "Screen"};
-}
+// Not equipped: its selected and deselected names are never bound.
+inline ItemOperations OperationsOf(const SafeHouseRow& h) { return ItemOperationsOf(h.stem); }
 
 // The stored key of one safe house, on the stem's pattern.
 struct SafeHouseKeys {

@@ -6,26 +6,6 @@
 
 namespace kolvrane {
 
-std::string StoreOperationName(StoreOperation op, const std::string& item) {
-  switch (op) {
-    case StoreOperation::Buy:
-      return "Buy" + item;
-    case StoreOperation::OpenBuyScreen:
-      return "OpenBuy" + item + "Screen";
-    case StoreOperation::CloseBuyScreen:
-      return "CloseBuy" + item + "Screen";
-    case StoreOperation::OpenSellScreen:
-      return "OpenSell" + item + "Screen";
-    case StoreOperation::CloseSellScreen:
-      return "CloseSell" + item + "Screen";
-    case StoreOperation::Selected:
-      return item + "Selected";
-    case StoreOperation::DeSelected:
-      return item + "DeSelected";
-  }
-  return item;
-}
-
 void StoreBase::WireSiblings(const char* who) {
   FindSibling(game, financesScript, "Finances", who);
   FindSibling(game, uiAnimationManagerScript, "UiAnimationManager", who);

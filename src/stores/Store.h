@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "stores/StoreOperations.h"
 #include "core/Finances.h"
 #include "engine/Game.h"
 #include "stores/PurchaseInfo.h"
@@ -14,12 +15,6 @@ namespace kolvrane {
 
 class UiTextManager;
 class AchievementsAndLeaderboards;
-
-// The operations every store has once per item, bound to the item's buttons by name.
-enum class StoreOperation { Buy, OpenBuyScreen, CloseBuyScreen, OpenSellScreen, CloseSellScreen, Selected, DeSelected };
-
-// "BuyScooter", "OpenBuyScooterScreen", "ScooterSelected" ... for the item spelt `item`.
-std::string StoreOperationName(StoreOperation op, const std::string& item);
 
 template <class Item>
 using ItemPart = engine::GameObject* Item::*;

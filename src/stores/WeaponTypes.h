@@ -7,6 +7,7 @@
 
 #include "engine/Catalogue.h"
 #include "stores/StoreGate.h"
+#include "stores/StoreOperations.h"
 #include "ui/Screens.h"
 
 namespace kolvrane {
@@ -243,15 +244,14 @@ struct WeaponOperations {
 };
 inline WeaponOperations OperationsOf(const WeaponRow& w) {
   const std::string s = w.stem;
-  WeaponOperations ops{"", "", "",
-                       engine::Spelled(w.openSellOp, "OpenSell" + s + "Screen"),
-                       engine::Spelled(w.closeSellOp, "CloseSell" + s + "Screen"),
-                       "Select" + s,
-                       "Deselect" + s};
-  if (w.type) {
-    ops.buy = engine::Spelled(w.buyOp, "Buy" + s);
-    ops.openBuy = engine::Spelled(w.openBuyOp, "OpenBuy" + s + "Screen");
-    ops.closeBuy = engine::Spelled(w.closeBuyOp, "CloseBuy" + s + "Screen");
+  // Equipped through Weapons, whose operations spell it so.
+  const ItemOperations item =
+      ItemOperationsOf(s, {w.buyOp, w.openBuyOp, w.closeBuyOp, w.openSellOp, w.closeSellOp});
+  WeaponOperations ops{"", "", "", item.openSell, item.closeSell, "Select" + s, "Deselect" + s};
+  if (w.type) {  // the weapon held from the start is never sold
+    ops.buy = item.buy;
+    ops.openBuy = item.openBuy;
+    ops.closeBuy = item.closeBuy;
   }
   return ops;
 }

@@ -50,13 +50,13 @@ TEST(Catalogues, NoTwoItemsShareAStoredKey) {
 TEST(Catalogues, NoTwoItemsOfAStoreShareAnOperation) {
   std::set<std::string> cars{"OnFootSelected", "OnFootDeSelected", "OpenSellOnFootScreen", "CloseSellOnFootScreen"};
   for (const CarRow& c : kCars) {
-    const CarOperations o = OperationsOf(c);
+    const ItemOperations o = OperationsOf(c);
     ExpectNew(cars, {o.buy, o.openBuy, o.closeBuy, o.openSell, o.closeSell, o.selected, o.deSelected}, c.stem);
   }
   std::set<std::string> aircraft{"OnFootSelected", "OnFootDeSelected", "OpenSellOnFootScreen",
                                  "CloseSellOnFootScreen"};
   for (const AircraftRow& a : kAircraftTypes) {
-    const AircraftOperations o = OperationsOf(a);
+    const ItemOperations o = OperationsOf(a);
     ExpectNew(aircraft, {o.buy, o.openBuy, o.closeBuy, o.openSell, o.closeSell, o.selected, o.deSelected}, a.stem);
   }
   // GunStore holds the weapons' buy and panel operations and the ammunition's; Weapons the equip ones.
@@ -75,12 +75,12 @@ TEST(Catalogues, NoTwoItemsOfAStoreShareAnOperation) {
   }
   std::set<std::string> jewels;
   for (const JewelRow& j : kJewels) {
-    const JewelOperations o = OperationsOf(j);
+    const ItemOperations o = OperationsOf(j);
     ExpectNew(jewels, {o.buy, o.openBuy, o.closeBuy, o.openSell, o.closeSell}, j.stem);
   }
   std::set<std::string> houses;
   for (const SafeHouseRow& h : kSafeHouses) {
-    const SafeHouseOperations o = OperationsOf(h);
+    const ItemOperations o = OperationsOf(h);
     ExpectNew(houses, {o.buy, o.openBuy, o.closeBuy, o.openSell, o.closeSell}, h.stem);
   }
 }

@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/Catalogue.h"
+
+namespace kolvrane {
+
+// The operations every store has once per item, bound to the item's buttons by name.
+enum class StoreOperation { Buy, OpenBuyScreen, CloseBuyScreen, OpenSellScreen, CloseSellScreen, Selected, DeSelected };
+
+// An item's operation names that depart from the pattern, each written out whole; null where the
+// pattern holds.
+struct OperationSpellings {
+  const char* buy = nullptr;
+  const char* openBuy = nullptr;
+  const char* closeBuy = nullptr;
+  const char* openSell = nullptr;
+  const char* closeSell = nullptr;
+};
+
+// "BuyScooter", "OpenBuyScooterScreen", "ScooterSelected" ... for the item spelt `item`.
+inline std::string StoreOperationName(StoreOperation op, std::string_view item, const OperationSpellings& x = {}) {
+  const std::string s(item);
+  switch (op) {
+    case StoreOperation::Buy:
+      return engine::Spelled(x.buy, "Buy" + s);
+    case StoreOperation::OpenBuyScreen:
+      return engine::Spelled(x.openBuy, "OpenBuy" + s + "Screen");
+    case StoreOperation::CloseBuyScreen:
+      return engine::Spelled(x.closeBuy, "CloseBuy" + s + "Screen");
+    case StoreOperation::OpenSellScreen:
+      return engine::Spelled(x.openSell, "OpenSell" + s + "Screen");
+    case StoreOperation::CloseSellScreen:
+      return engine::Spelled(x.closeSell, "CloseSell" + s + "Screen");
+    case StoreOperation::Selected:
+      return s + "Selected";
+    case StoreOperation::DeSelected:
+      return s + "DeSelected";
+  }
+  return s;
+}
+
+// Every operation of one item; an item that is not equipped has no use for the last two.
+struct ItemOperations {
+  std::string buy, openBuy, closeBuy, openSell, closeSell, selected, deSelected;
+};
+inline ItemOperations ItemOperationsOf(std::string_view item, const OperationSpellings& x = {}) {
+  using Op = StoreOperation;
+  return {StoreOperationName(Op::Buy, item, x),           StoreOperationName(Op::OpenBuyScreen, item, x),
+          StoreOperationName(Op::CloseBuyScreen, item, x), StoreOperationName(Op::OpenSellScreen, item, x),
+          StoreOperationName(Op::CloseSellScreen, item, x), StoreOperationName(Op::Selected, item, x),
+          StoreOperationName(Op::DeSelected, item, x)};
+}
+
+}  // namespace kolvrane
