@@ -94,8 +94,7 @@ def screens_scene(cat):
 def market_row(side, drug):
     s = drug["stem"]
     sprite = "drug-" + s.lower()
-    # UiTextManager finds crack's sell price under its average price's name.
-    price = f"sell{s}AveragePriceDisplay" if side == "sell" and s == "Crack" else f"{side}{s}PriceDisplay"
+    price = drug["sellPriceDisplay"] if side == "sell" else f"{side}{s}PriceDisplay"
     cells = [image(f"{side}{s}MainMarketIcon", sprite),
              image(f"{side}Weed{s}MainMarketIcon", "drug-weed", active=False),
              text(f"{side}{s}DrugNameDisplay", drug["name"], "name"), text(price, "$0", "price"),

@@ -59,7 +59,11 @@ json Gate(const StoreGate& g) {
 
 json Drugs() {
   json rows = json::array();
-  for (const DrugRow& d : kDrugs) rows.push_back({{"stem", d.stem}, {"name", d.name}, {"iosName", Text(d.iosName)}});
+  for (const DrugRow& d : kDrugs)
+    rows.push_back({{"stem", d.stem},
+                    {"name", d.name},
+                    {"iosName", Text(d.iosName)},
+                    {"sellPriceDisplay", SellPriceDisplayOf(d)}});
   return rows;
 }
 

@@ -24,11 +24,13 @@ struct DrugRow {
   std::array<engine::IntRange, kRankCount> stock;  // the dealer's stock by empire rank
   // A rumour's new price: rising or dropping.
   engine::IntRange rumourRise, rumourDrop;
+  const char* sellPriceDisplay = nullptr;  // else "sell" + stem + "PriceDisplay"
 };
 
 inline constexpr std::array<DrugRow, 14> kDrugs{{
     {Drug::Crack, "Crack", "Crack", "Amnesia", {3800, 4799},
-     {{{1, 2}, {5, 9}, {14, 19}, {25, 44}, {100, 149}, {150, 249}}}, {5000, 8999}, {2000, 2999}},
+     {{{1, 2}, {5, 9}, {14, 19}, {25, 44}, {100, 149}, {150, 249}}}, {5000, 8999}, {2000, 2999},
+     "sellCrackAveragePriceDisplay"},
     {Drug::Cocaine, "Cocaine", "Cocaine", "Banana OG", {6800, 8099},
      {{{1, 1}, {7, 11}, {10, 17}, {25, 37}, {90, 129}, {120, 209}}}, {9000, 11999}, {4000, 5999}},
     {Drug::Ecstasy, "Ecstasy", "Ecstasy", "Blue Dream", {400, 899},
@@ -60,6 +62,11 @@ static_assert(engine::RowsInOrder(kDrugs));
 inline constexpr std::size_t kDrugCount = kDrugs.size();
 
 inline const DrugRow& DrugOf(Drug drug) { return kDrugs[static_cast<std::size_t>(drug)]; }
+
+// The sell list's price cell, which shows what the held units cost on average.
+inline std::string SellPriceDisplayOf(const DrugRow& d) {
+  return engine::Spelled(d.sellPriceDisplay, std::string("sell") + d.stem + "PriceDisplay");
+}
 
 // The stored keys of one drug, all on the stem's pattern.
 struct DrugKeys {

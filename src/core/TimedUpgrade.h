@@ -50,7 +50,7 @@ struct TimedUpgradeItem {
   engine::Text* upgradeTimeDisplay = nullptr;    // the months line under it
 };
 
-// The widget names of an item spelt X ("WeedLab", "NightClub"): xScreenNoStar ... and
+// The widget names of an item spelt X (a lab's or a business's stem): xScreenNoStar ... and
 // myXNoStar ..., xUpgradeButtonDisplay, upgradeXButton, xUpgradeTimeDisplay.
 struct UpgradeWidgetNames {
   std::string screenStars, myStars;  // before the star word

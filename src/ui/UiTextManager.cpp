@@ -232,7 +232,7 @@ void UiTextManager::Wire() {
     w.sellWeedMainMarketIcon = &scene.RequireImage("sellWeed" + s + "MainMarketIcon", kWho).gameObject();
     w.sellDrugNameDisplay = &scene.RequireText("sell" + s + "DrugNameDisplay", kWho);
     w.sellAveragePriceDisplay =
-        &scene.RequireText(i == kCrack ? "sellCrackAveragePriceDisplay" : "sell" + s + "PriceDisplay", kWho);
+        &scene.RequireText(SellPriceDisplayOf(kDrugs[i]), kWho);
     w.sellQtyDisplay = &scene.RequireText("sell" + s + "QtyDisplay", kWho);
     w.buyIcon = &scene.RequireImage("buy" + s + "Icon", kWho).gameObject();
     w.sellIcon = &scene.RequireImage("sell" + s + "Icon", kWho).gameObject();
