@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -490,23 +491,32 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
   return value != nullptr ? *value : defaultValue;
 }
 
-void KeyValueStore::SetInt(const std::string& key, std::int64_t value) {
+namespace {
+
+// Floats compare by their bits: 0 and -0 are different stored values, and a NaN is its own.
+bool SameValue(const StoreValue& a, const StoreValue& b) {
+  if (const float* fa = std::get_if<float>(&a)) {
+    const float* fb = std::get_if<float>(&b);
+    return fb && std::memcmp(fa, fb, sizeof(float)) == 0;
+  }
+  return a == b;
+}
+
+}  // namespace
+
+void KeyValueStore::Set(const std::string& key, StoreValue value) {
+  // A key set to what it already holds has nothing to write.
+  if (const auto it = values_.find(key); it != values_.end() && SameValue(it->second, value)) return;
   values_[key] = value;
-  changed_[key] = value;
+  changed_[key] = std::move(value);
   deleted_.erase(key);
 }
 
-void KeyValueStore::SetFloat(const std::string& key, float value) {
-  values_[key] = value;
-  changed_[key] = value;
-  deleted_.erase(key);
-}
+void KeyValueStore::SetInt(const std::string& key, std::int64_t value) { Set(key, value); }
 
-void KeyValueStore::SetString(const std::string& key, const std::string& value) {
-  values_[key] = value;
-  changed_[key] = value;
-  deleted_.erase(key);
-}
+void KeyValueStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+
+void KeyValueStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 bool KeyValueStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 

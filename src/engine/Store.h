@@ -90,6 +90,8 @@ class KeyValueStore {
   StoreBackend& backend() { return *backend_; }
 
  private:
+  void Set(const std::string& key, StoreValue value);
+
   std::unique_ptr<StoreBackend> backend_;
   std::map<std::string, StoreValue> values_;
   std::map<std::string, StoreValue> changed_;

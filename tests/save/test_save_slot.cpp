@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -246,6 +249,46 @@ TEST_F(SaveTest, AShutdownBeforeAnyGameHasBegunStoresNone) {
     }
     EXPECT_FALSE(disk->values.count("SavedGameSlot1"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps, for each write-out, the keys it wrote.
+class RecordingBackend : public engine::MemoryBackend {
+ public:
+  void Write(const std::map<std::string, engine::StoreValue>& changed, const std::vector<std::string>& deleted) override {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : changed) keys.push_back(key);
+    writes->push_back(keys);
+    MemoryBackend::Write(changed, deleted);
+  }
+  std::shared_ptr<std::vector<std::vector<std::string>>> writes = std::make_shared<std::vector<std::vector<std::string>>>();
+};
+
+TEST(StoredChanges, AMonthTurnWritesOnlyWhatItChanged) {
+  auto backend = std::make_unique<RecordingBackend>();
+  auto writes = backend->writes;
+  testing_support::HarnessOptions o;
+  o.store = std::move(backend);
+  Harness h(std::move(o));
+  h.Press("CloseTitleButton");
+  h.Press("CloseCreatePlayerButton");
+  h.Press("AdvanceButton");
+  const std::map<std::string, engine::StoreValue> before = h.store().values();
+  writes->clear();
+  h.Press("AdvanceButton");
+
+  ASSERT_EQ(writes->size(), 1u);
+  const std::vector<std::string>& written = writes->front();
+  // The month, the market and the cash move; the player's name, the cities and the stores do not.
+  EXPECT_LT(written.size(), 80u);
+  for (const std::string& key : written) {
+    const auto it = before.find(key);
+    EXPECT_TRUE(it == before.end() || !(it->second == h.store().values().at(key))) << key << " rewritten unchanged";
+  }
+  EXPECT_TRUE(std::find(written.begin(), written.end(), "Month") != written.end());
 }
 
 }  // namespace
