@@ -101,7 +101,9 @@ def build(cat):
                text("drugLabUpgradeLabProducedUnits", "", "stat"), text("drugLabIncreaseStorageDisplay", "", "stat"),
                text("drugLabUpgradeScreenCashDisplay", "", "cash")]
     for s, _ in labs:
-        upgrade.append(button(f"{lower(s)}LabUpgradeButton", "Upgrade", [f"DrugLabUpgrades.Upgrade{s}Lab"], "confirm",
+        # The wait the upgrade starts counts from the next month turn on.
+        upgrade.append(button(f"{lower(s)}LabUpgradeButton", "Upgrade",
+                              [f"DrugLabUpgrades.Upgrade{s}Lab", "DrugLabUpgrades.StartUpgradeTime"], "confirm",
                               active=False))
         upgrade.append(button(f"{lower(s)}LabUpgradeButtonClose", "Close", ["DrugLabUpgrades.ClearUpgradeScreen"],
                               "close", active=False))
@@ -111,7 +113,6 @@ def build(cat):
                     "ui": {"layout": "column"}, "children": [
                         text("upgradeCompleteScreenDrugLabNameDisplay", "", "name"),
                         text("upgradeCompleteScreenTextBoxDisplay", "")]})
-    objects.append({"parent": "drugLabUpgradedScreen", "name": "drugLabUpgradedDisplay", "text": ""})
 
     return {"600-labs.json": scene_text(
         "gen_labs_scene.py",

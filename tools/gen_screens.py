@@ -66,10 +66,12 @@ def screens_scene(cat):
             children.append({"name": "confirmNewGameText", "text": "Start a new game? Your current game will be lost."})
             children.append(button("ConfirmNewGameButton", "New Game",
                                    ["SaveData.NewGame", act("ScreenCloseNewGame")], "primary"))
-        label, actions = close_overrides.get(sid, ("Close", [act(s["close"])]))
-        if s["dayNight"]:
-            actions = actions + ["DayNightController.StopAnimations"]
-        children.append(button("Close" + stem(sid) + "Button", label, actions, "close"))
+        # A screen whose own controls lead on gets no close to walk away by.
+        if not s["oneWayOn"]:
+            label, actions = close_overrides.get(sid, ("Close", [act(s["close"])]))
+            if s["dayNight"]:
+                actions = actions + ["DayNightController.StopAnimations"]
+            children.append(button("Close" + stem(sid) + "Button", label, actions, "close"))
         panel = {"name": s["panel"], "x": x, "y": y, "ui": {"class": "panel", "layout": "column"},
                  "children": children}
         container = {"name": s["container"], "parent": "Canvas", "ui": {"class": "screen"}, "children": [panel]}

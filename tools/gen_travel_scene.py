@@ -67,8 +67,8 @@ def build(cat):
                        [text("myLocationDisplay", "", "name"), text("myLocationPopulationDisplay"),
                         text("myLocationFavoredDrugsDisplay")]))
 
-    # ---- Random event: who stops the player, and the way on to the fight. The screen's close
-    # button is the encounter's ok button, which an armed monthly draw hides. ----
+    # ---- Random event: who stops the player, and the one way on, to the fight. The screen has no
+    # close; the ok mark that an armed monthly draw hides is no button. ----
     portraits = [image("eventCopsIcon", "police", False), image("eventFbiIcon", "fbi", False),
                  image("eventCiaIcon", "cia", False), image("eventDeaIcon", "dea", False),
                  image("eventBorderControlIcon", "border", False)]
@@ -81,6 +81,7 @@ def build(cat):
         text("eventEnemyNameDisplay", "", "name"),
         text("eventDisplay"),
         button("startFightButton", "Start Fight", ["EventManager.StartFightButton"], "primary"),
+        obj("eventOkButton", False),
     ]))
 
     # ---- Drug rumour. ----

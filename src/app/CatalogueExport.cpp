@@ -105,7 +105,8 @@ json Screens() {
                     {"layer", LayerName(s.layer)},
                     {"title", ScreenTitle(s)},
                     {"dayNight", Text(s.dayNight)},
-                    {"shownAtStart", s.shownAtStart}});
+                    {"shownAtStart", s.shownAtStart},
+                    {"oneWayOn", s.oneWayOn}});
   return rows;
 }
 

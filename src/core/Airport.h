@@ -46,11 +46,11 @@ class Airport : public engine::Component {
   // StartLocation<Stem>: puts the player in a city without flying.
   virtual void StartLocation(City city);
 
-  // isAt<Stem>, in City order. The start city until a game is loaded, as the scene shows it.
-  static_assert(static_cast<std::size_t>(kStartCity) == 0, "the flags below start at the first city");
-  std::array<bool, kCityCount> isAt{true};
+  // isAt<Stem>, in City order. None until the stored or new game is loaded, so a new game's first
+  // market is drawn without a city's favourites.
+  std::array<bool, kCityCount> isAt{};
   // saveLocation<Stem> ("PlayerStartLocation" + stem): 1 for the current city.
-  std::array<std::int32_t, kCityCount> saveLocation{1};
+  std::array<std::int32_t, kCityCount> saveLocation{};
   // travelCost<Stem> (the first spelled "travelCostNewyork"): drawn once per run, never stored.
   std::array<std::int32_t, kCityCount> travelCost{};
 

@@ -46,7 +46,6 @@ void DrugLabUpgrades::Wire() {
   drugLabUpgradeLabProducedUnits = &scene.RequireText("drugLabUpgradeLabProducedUnits", kWho);
   drugLabIncreaseStorageDisplay = &scene.RequireText("drugLabIncreaseStorageDisplay", kWho);
   drugLabUpgradeScreenCashDisplay = &scene.RequireText("drugLabUpgradeScreenCashDisplay", kWho);
-  drugLabUpgradedDisplay = &scene.RequireText("drugLabUpgradedDisplay", kWho);
 
   const std::string prefix = std::string(kWho) + ".";
   for (std::size_t i = 0; i < kDrugLabCount; ++i) {
@@ -149,10 +148,6 @@ void DrugLabUpgrades::Upgraded(std::size_t lab, std::int64_t) {
   uiAnimationManagerScript->Close(ScreenId::SellLabScreen);
   // Closing takes the confirm away, so a second tap has nothing to press.
   ClearUpgradeScreen();
-  drugLabUpgradedDisplay->SetText("<color=purple>" + LabName(lab) + "</color> upgraded! Produced Units Per Year: " +
-                                  std::to_string(drugLabsScript->labs[lab].producedDrugs) +
-                                  ", Storage: " + std::to_string(labs[lab].maxStorage));
-  uiAnimationManagerScript->Open(ScreenId::DrugLabUpgradedScreen);
 }
 
 // ---- The waits. ----

@@ -63,7 +63,6 @@ class DrugLabUpgrades : public TimedUpgrades<DrugLabType, DrugLabUpgrade, kDrugL
   engine::Text* drugLabUpgradeLabProducedUnits = nullptr;
   engine::Text* drugLabIncreaseStorageDisplay = nullptr;
   engine::Text* drugLabUpgradeScreenCashDisplay = nullptr;
-  engine::Text* drugLabUpgradedDisplay = nullptr;  // the upgraded pop-up's line
 
   GameManager* gameManagerScript = nullptr;
   SoundManager* soundManagerScript = nullptr;

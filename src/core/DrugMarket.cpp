@@ -24,6 +24,14 @@ namespace {
 
 constexpr const char* kWho = "DrugMarket";
 
+// The general format: no separators, decimals only where the value has them, never an exponent.
+std::string PlainNumber(float value) {
+  if (!std::isfinite(value)) return engine::FormatGeneral(value);
+  char buf[64];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  return std::string(buf, result.ptr);
+}
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 }  // namespace
@@ -182,7 +190,9 @@ void DrugMarket::OpenBuyScreen(std::size_t drug) {
   d.maxUnitsToBuy = BuyLimit(drug);
   uiTextManagerScript->OpenBuyDrugScreenTextSet(drug);
   d.buyInputField->SetText(std::to_string(d.maxUnitsToBuy));
-  d.buyInputFieldValue = d.maxUnitsToBuy;
+  // Run for an unchanged text too: a panel left by its screen's own close keeps the last text, and
+  // its total and button would be those of the price and limit it was left with.
+  OnValueChangedBuy(drug, d.buyInputField->text());
   ShowBuyControls(drug);
 }
 
@@ -199,6 +209,7 @@ void DrugMarket::OpenSellScreen(std::size_t drug) {
   uiAnimationManagerScript->Open(ScreenId::SellMarketplaceScreen);
   uiTextManagerScript->OpenSellDrugScreenTextSet(drug);
   d.sellInputField->SetText(std::to_string(d.brought));
+  OnValueChangedSell(drug, d.sellInputField->text());
   ShowSellControls(drug);
 }
 
@@ -234,9 +245,9 @@ void DrugMarket::RecordAverage(DrugState& d) {
 }
 
 void DrugMarket::LogRecord(const DrugState& d) {
-  engine::Log::Info("Cumulative Spending: " + engine::FormatGeneral(d.cumulativeSpending) +
+  engine::Log::Info("Cumulative Spending: " + PlainNumber(d.cumulativeSpending) +
                     ", Cumulative Quantity: " + std::to_string(d.cumulativeQuantity) +
-                    ", Average Price: " + engine::FormatGeneral(d.averagePrice));
+                    ", Average Price: " + PlainNumber(d.averagePrice));
 }
 
 void DrugMarket::Buy(std::size_t drug) {

@@ -67,8 +67,8 @@ void EventManager::Wire() {
   enemyTypeDisplay = &scene.RequireText("eventEnemyTypeDisplay", kWho);
   eventDisplay = &scene.RequireText("eventDisplay", kWho);
   startFightButton = &scene.RequireObject("startFightButton", kWho);
-  // The screen's close is the ok button: an armed draw hides it, leaving the fight as the way on.
-  okButton = &scene.RequireObject("CloseRandomEventButton", kWho);
+  // Never a way off the screen: the fight is the only way on from an encounter.
+  okButton = &scene.RequireObject("eventOkButton", kWho);
   copsSirenIcon = &scene.RequireObject("copsSirenIcon", kWho);
   gangSignIcon = &scene.RequireObject("gangSignIcon", kWho);
   copsIcon = &scene.RequireObject("eventCopsIcon", kWho);

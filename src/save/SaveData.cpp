@@ -239,6 +239,19 @@ void SaveData::DrugsData() {
     d.cumulativeQuantity = 0;
     d.averagePrice = 0;
   }
+  if (!saved) return;
+
+  // The space in use is what is held. A holding past the capacity stays held; the buy limit then
+  // allows nothing until selling frees the space.
+  std::int64_t held = 0;
+  for (const DrugMarket::DrugState& d : market.drugs) held += d.brought;
+  held = std::min(held, stored::kMaxCount);
+  Inventory& inventory = *inventoryScript;
+  if (held != inventory.currentInventorySpace) {
+    stored::Warn("PlayerCurrentInventory", "holds " + stored::Show(std::int64_t{inventory.currentInventorySpace}) +
+                                               "; the drugs held take " + stored::Show(held));
+    inventory.currentInventorySpace = static_cast<int>(held);
+  }
 }
 
 void SaveData::DrugLabData() {

@@ -167,7 +167,8 @@ Family LabFamily(SaveData& save) {
     if (type == kLabLoadOrder.front()) f.push_back(Int("PlayerOwnedDrugLabTime", labs.drugLabTime, 0, kMaxCount, 0));
     // A lab a stored game does not own keeps what the scene gave it.
     for (Binding b : {Int(k.storage, lab.storageAmount, 0, kMaxCount, 0),
-                      Int(k.upgradeTime, up.upgradeTime, 0, kMaxCount, 0),
+                      // A wait run out goes on counting below 0 month by month, as far as the type goes.
+                      Int(k.upgradeTime, up.upgradeTime, std::numeric_limits<int>::min(), kMaxCount, 0),
                       Int(k.upgradeInt, up.upgradeInt, 0, kMaxCount, 0),
                       // A damaged price keeps the lab's own; a new game leaves it to the upgrades.
                       Kept(k.upgradeCost, up.upgradeCost, 0, kMaxValue),

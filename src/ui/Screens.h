@@ -147,6 +147,9 @@ struct ScreenRow {
   const char* title = nullptr;     // null: the name's words, less "Screen" and a closing "Menu"
   const char* dayNight = nullptr;  // the DayNightController cycle its background plays while open
   bool shownAtStart = false;       // showing as the game starts: the title over the home screen
+  // Its own controls are the way on (the encounter's start-fight button, the verdict, the jail's
+  // release): no close of its own, so the player cannot walk away from it.
+  bool oneWayOn = false;
 };
 
 inline constexpr std::array<ScreenRow, kScreenCount> kScreens{{
@@ -189,7 +192,7 @@ inline constexpr std::array<ScreenRow, kScreenCount> kScreens{{
     {ScreenId::FightScreen, "FightScreen", "OpenFightScreenScreen", "CloseFightScreen", "RemoveAfterSecondsFightScreen", "FightScreenActivateDeactivate", "fightScreen", "fightScreenIsActive", ScreenExit::Up, ScreenLayer::Menu},
     {ScreenId::LegalJobsScreen, "LegalJobsScreen", "OpenLegalJobsScreen", "CloseLegalJobsScreen", "RemoveAfterSecondsLegalJobs", "LegalJobsActivateDeactivate", "legalJobsScreen", "legalJobsScreenIsActive", ScreenExit::Up, ScreenLayer::Menu},
     {ScreenId::LawyersScreen, "LawyersScreen", "OpenLawyersScreen", "CloseLawyersScreen", "RemoveAfterSecondsLawyersScreen", "LawyersScreenActivateDeactivate", "lawyersScreen", "lawyersScreenIsActive", ScreenExit::Up, ScreenLayer::Menu},
-    {ScreenId::NewJailScreen, "NewJailScreen", "OpenNewJailScreen", "CloseNewJailScreen", "RemoveAfterSecondsNewJailScreen", "NewJailScreenActivateDeactivate", "newJailScreen", "newJailScreenIsActive", ScreenExit::Up, ScreenLayer::Menu, "Jail"},
+    {ScreenId::NewJailScreen, "NewJailScreen", "OpenNewJailScreen", "CloseNewJailScreen", "RemoveAfterSecondsNewJailScreen", "NewJailScreenActivateDeactivate", "newJailScreen", "newJailScreenIsActive", ScreenExit::Up, ScreenLayer::Menu, "Jail", nullptr, false, true},
     {ScreenId::GameOverScreen, "GameOverScreen", "OpenGameOverScreenScreen", "CloseGameOverScreen", "RemoveAfterSecondsGameOverScreen", "GameOverScreenActivateDeactivate", "gameOverScreen", "gameOverScreenIsActive", ScreenExit::Up, ScreenLayer::Menu},
     {ScreenId::RewardScreen, "RewardScreen", "OpenRewardScreen", "CloseRewardScreen", "RemoveAfterSecondsRewardScreen", "RewardScreenActivateDeactivate", "rewardScreen", "rewardScreenIsActive", ScreenExit::Right, ScreenLayer::Full},
     {ScreenId::CreateGangScreen, "CreateGangScreen", "OpenCreateGangScreen", "CloseCreateGangScreen", "RemoveAfterSecondsCreateGangScreen", "CreateGangScreenActivateDeactivate", "createGangScreen", "createGangScreenIsActive", ScreenExit::Right, ScreenLayer::Full},
@@ -225,7 +228,7 @@ inline constexpr std::array<ScreenRow, kScreenCount> kScreens{{
     {ScreenId::BuyAmmoScreen, "BuyAmmoScreen", "OpenBuyAmmoScreen", "CloseBuyAmmoScreen", "RemoveAfterSecondsBuyAmmoScreen", "BuyAmmoScreenActivateDeactivate", "buyAmmoScreen", "buyAmmoScreenIsActive", ScreenExit::Right, ScreenLayer::Dialog},
     {ScreenId::BuyPlaneScreen, "BuyPlaneScreen", "OpenBuyPlaneScreen", "CloseBuyPlaneScreen", "RemoveAfterSecondsBuyPlaneScreen", "BuyPlaneScreenActivateDeactivate", "buyPlaneScreen", "buyPlaneScreenIsActive", ScreenExit::Right, ScreenLayer::Dialog},
     {ScreenId::SellPlaneScreen, "SellPlaneScreen", "OpenSellPlaneScreen", "CloseSellPlaneScreen", "RemoveAfterSecondsSellPlaneScreen", "SellPlaneScreenActivateDeactivate", "sellPlaneScreen", "sellPlaneScreenIsActive", ScreenExit::Right, ScreenLayer::Dialog},
-    {ScreenId::RandomEventScreen, "RandomEventScreen", "OpenRandomEventScreen", "CloseRandomEventScreen", "RemoveAfterSecondsRandomEventScreen", "RandomEventScreenActivateDeactivate", "randomEventScreen", "randomEventScreenIsActive", ScreenExit::Right, ScreenLayer::PopUp},
+    {ScreenId::RandomEventScreen, "RandomEventScreen", "OpenRandomEventScreen", "CloseRandomEventScreen", "RemoveAfterSecondsRandomEventScreen", "RandomEventScreenActivateDeactivate", "randomEventScreen", "randomEventScreenIsActive", ScreenExit::Right, ScreenLayer::PopUp, nullptr, nullptr, false, true},
     {ScreenId::RandomEncounterScreen, "RandomEncounterScreen", "OpenRandomEncounterScreen", "CloseRandomEncounterScreen", "RemoveAfterSecondsRandomEncounterScreen", "RandomEncounterScreenActivateDeactivate", "randomEncounterScreen", "randomEncounterScreenIsActive", ScreenExit::Right, ScreenLayer::PopUp},
     {ScreenId::LottoScreen, "LottoScreen", "OpenLottoScreen", "CloseLottoScreen", "RemoveAfterSecondsLottoScreen", "LottoScreenActivateDeactivate", "lottoScreen", "lottoScreenIsActive", ScreenExit::Right, ScreenLayer::Full},
     {ScreenId::JobScreen, "JobScreen", "OpenJobScreen", "CloseJobScreen", "RemoveAfterSecondsJobScreen", "JobScreenActivateDeactivate", "jobScreen", "jobScreenIsActive", ScreenExit::Right, ScreenLayer::Full},
@@ -235,7 +238,7 @@ inline constexpr std::array<ScreenRow, kScreenCount> kScreens{{
     {ScreenId::JailNewsScreen, "JailNewsScreen", "OpenJailNewsScreen", "CloseJailNewsScreen", "RemoveAfterSecondsJailNewsScreen", "JailNewsScreenActivateDeactivate", "jailNewsScreen", "jailNewsScreenIsActive", ScreenExit::Right, ScreenLayer::PopUp},
     {ScreenId::TitleScreen, "TitleScreen", "OpenTitleScreen", "CloseTitleScreen", "RemoveAfterSecondsTitleScreen", "TitleScreenActivateDeactivate", "titleScreen", "titleScreenIsActive", ScreenExit::Right, ScreenLayer::Full, "Kolvrane", nullptr, true},
     {ScreenId::CreatePlayerScreen, "CreatePlayerScreen", "OpenCreatePlayerScreen", "CloseCreatePlayerScreen", "RemoveAfterSecondsCreatePlayerScreen", "CreatePlayerScreenActivateDeactivate", "createPlayerScreen", "createPlayerScreenIsActive", ScreenExit::Right, ScreenLayer::Full},
-    {ScreenId::CourtScreen, "CourtScreen", "OpenCourtScreen", "CloseCourtScreen", "RemoveAfterSecondsCourtScreen", "CourtScreenActivateDeactivate", "courtScreen", "courtScreenIsActive", ScreenExit::Right, ScreenLayer::Full},
+    {ScreenId::CourtScreen, "CourtScreen", "OpenCourtScreen", "CloseCourtScreen", "RemoveAfterSecondsCourtScreen", "CourtScreenActivateDeactivate", "courtScreen", "courtScreenIsActive", ScreenExit::Right, ScreenLayer::Full, nullptr, nullptr, false, true},
     {ScreenId::ConfirmNewGameScreen, "ConfirmNewGameScreen", "OpenConfirmNewGameScreen", "CloseConfirmNewGameScreen", "RemoveAfterSecondsConfirmNewGameScreen", "ConfirmNewGameScreenActivateDeactivate", "confirmNewGameScreen", "confirmNewGameScreenIsActive", ScreenExit::Right, ScreenLayer::Warning},
     {ScreenId::ThankYouScreen, "ThankYouScreen", "OpenThankYouScreen", "CloseThankYouScreen", "RemoveAfterSecondsThankYouScreen", "ThankYouScreenActivateDeactivate", "thankYouScreen", "thankYouScreenIsActive", ScreenExit::Right, ScreenLayer::PopUp, "Rate Kolvrane"},
     {ScreenId::DrivingLicenceWarningScreen, "DrivingLicenceWarningScreen", "OpenDrivingLicenceWarningScreen", "CloseDrivingLicenceWarningScreen", "RemoveAfterSecondsDrivingLicenceWarningScreen", "DrivingLicenceWarningScreenActivateDeactivate", "drivingLicenceWarningScreen", "drivingLicenceWarningScreenIsActive", ScreenExit::Right, ScreenLayer::Warning},

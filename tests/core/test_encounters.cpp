@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/Airport.h"
 #include "core/EventManager.h"
@@ -75,7 +76,7 @@ TEST_F(Encounters, AnArmedPickerDrawsTheEncounterEveryTurnAndStaysArmed) {
   EXPECT_EQ(events.fightEvent, 0);
   EXPECT_FALSE(h.Visible("randomEventScreenIsActive"));
   EXPECT_TRUE(h.Object("startFightButton").activeSelf());
-  EXPECT_FALSE(h.Object("CloseRandomEventButton").activeSelf());
+  EXPECT_FALSE(h.Object("eventOkButton").activeSelf());
 
   h.random().PushInt(2);
   for (int v : {0, 0}) h.random().PushInt(v);  // gang portrait, gang scenario
@@ -202,6 +203,55 @@ TEST_F(Encounters, StartingTheFightSwapsTheScreensAndDisarmsThePicker) {
   h.StepSeconds(0.35);
   EXPECT_FALSE(h.Visible("randomEventScreenIsActive"));
   EXPECT_TRUE(h.Visible("fightScreenIsActive"));
+}
+
+// Nothing walks away from an encounter: not before the first armed draw of a run, not after it.
+TEST_F(Encounters, TheStartFightButtonIsAnEncountersOnlyWayOn) {
+  const auto visibleButtons = [this] {
+    std::vector<std::string> shown;
+    for (const auto& o : h.game().scene.objects()) {
+      if (!o->button || !o->activeInHierarchy()) continue;
+      for (const engine::GameObject* p = o->parent(); p; p = p->parent())
+        if (p->name() == "randomEventScreen") shown.push_back(o->name());
+    }
+    return shown;
+  };
+  struct Case {
+    const char* what;
+    void (*stage)(Harness&, EventManager&);
+  };
+  const Case cases[] = {
+      {"customs", [](Harness& h, EventManager& e) {
+         h.random().PushInt(3);
+         e.ChanceOfBeingCaught();
+         e.BorderControl();
+       }},
+      {"police", [](Harness& h, EventManager& e) {
+         h.random().PushInt(0);
+         e.fightEvent = 1;
+         e.CopsFightEventPicker();
+       }},
+      {"gang after an armed draw", [](Harness& h, EventManager& e) {
+         e.fightEventPicker = EventManager::kArmingPick;
+         e.fightEventCoolDown = 0;
+         for (int v : {2, 0, 0}) h.random().PushInt(v);
+         e.FightEventPicker();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.stage(h, events);
+    h.StepSeconds(1);
+    ASSERT_TRUE(h.Visible("randomEventScreenIsActive"));
+    EXPECT_EQ(visibleButtons(), std::vector<std::string>{"startFightButton"});
+    EXPECT_EQ(h.Tap("CloseRandomEventButton").status, 404);
+    h.Press("startFightButton");
+    h.StepSeconds(0.35);
+    EXPECT_FALSE(h.Visible("randomEventScreenIsActive"));
+    EXPECT_TRUE(h.Visible("fightScreenIsActive"));
+    h.Press("CloseFightButton");
+    h.StepSeconds(0.35);
+  }
 }
 
 // A failed crime forces a police encounter, but an armed picker draws the kind anew.

@@ -46,13 +46,12 @@ TEST_F(Upgrades, EveryLevelWithItsPriceWaitStarsAndTexts) {
     const char* starsBefore;
     const char* outputIncrease;
     const char* storageIncrease;
-    int level, output, cap, wait;
-    int monthsToNotice;  // the first wait begins with the flag down, so its first month only raises it
+    int level, output, cap, wait;  // the wait runs out on that many month turns after the confirm
   };
   const Case cases[] = {
-      {"No", "+5", "+15", 1, 10, 25, 6, 7},          {"One", "+15", "+75", 2, 25, 100, 12, 12},
-      {"Two", "+25", "+25", 3, 50, 125, 18, 18},     {"Three", "+25", "+25", 4, 75, 150, 24, 24},
-      {"Four", "+25", "+50", 24, 100, 200, 0, 0},
+      {"No", "+5", "+15", 1, 10, 25, 6},       {"One", "+15", "+75", 2, 25, 100, 12},
+      {"Two", "+25", "+25", 3, 50, 125, 18},   {"Three", "+25", "+25", 4, 75, 150, 24},
+      {"Four", "+25", "+50", 24, 100, 200, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
@@ -81,11 +80,11 @@ TEST_F(Upgrades, EveryLevelWithItsPriceWaitStarsAndTexts) {
     EXPECT_EQ(up.upgradeTime, c.wait);
     EXPECT_EQ(ShownStars(h, "myWeedLab"), kStarWords[c.level > 4 ? 5 : c.level]);
     EXPECT_FALSE(h.Visible("weedLabUpgradeButton"));
-    EXPECT_TRUE(h.Visible("drugLabUpgradedScreen"));
     h.StepSeconds(0.6);
+    // Nothing opens the upgraded pop-up.
+    EXPECT_FALSE(h.Visible("drugLabUpgradedScreen"));
     EXPECT_FALSE(h.Visible("sellLabScreen"));
     EXPECT_FALSE(h.Visible("drugLabUpgradeScreen"));
-    h.Press("CloseDrugLabUpgradedButton");
     if (c.wait == 0) break;
 
     OpenOwned(DrugLabType::WeedLab);
@@ -95,7 +94,7 @@ TEST_F(Upgrades, EveryLevelWithItsPriceWaitStarsAndTexts) {
     CloseOwned(DrugLabType::WeedLab);
 
     const int sounds = UpgradeSounds();
-    Advance(c.monthsToNotice - 1);
+    Advance(c.wait - 1);
     EXPECT_EQ(up.upgradeTime, 1);
     EXPECT_FALSE(h.Visible("drugLabUpgradeCompleteScreen"));
     Advance();
@@ -123,10 +122,9 @@ TEST_F(Upgrades, AWaitRunOutKeepsCountingBelowZeroAndStillReadsAvailable) {
   OpenOwned(DrugLabType::WeedLab);
   h.Press("upgradeWeedLabButton");
   h.Press("weedLabUpgradeButton");
-  h.Press("CloseDrugLabUpgradedButton");
   const int sounds = UpgradeSounds();
   Advance(9);
-  EXPECT_EQ(up.upgradeTime, -2);
+  EXPECT_EQ(up.upgradeTime, -3);
   EXPECT_EQ(UpgradeSounds(), sounds + 1);  // the notice fires on reaching 0 only
   OpenOwned(DrugLabType::WeedLab);
   EXPECT_EQ(h.Text("weedLabUpgradeTimeDisplay"), "Upgrade Available");
@@ -161,7 +159,6 @@ TEST_F(Upgrades, TheFifthUpgradeStoresTheLabsTopLevel) {
     EXPECT_EQ(upgrades.Of(c.lab).upgradeTime, 0);
     EXPECT_EQ(ShownStars(h, "my" + Stem(c.lab) + "Lab"), "Five");
     EXPECT_EQ(h.Text(Lower(c.lab) + "LabUpgradeButtonDisplay"), "Upgrade Maxed");
-    h.Press("CloseDrugLabUpgradedButton");
     h.StepSeconds(0.6);
   }
 }

@@ -210,6 +210,49 @@ TEST_F(Trade, TheSharedPanelShowsOnlyTheOpenDrug) {
   EXPECT_FALSE(h.Visible("crackBuyButton"));
 }
 
+// The panel's own close leaves the quantity in the field; reopened with the same quantity after the
+// price has moved, the total is the new price's.
+TEST_F(Trade, AReopenedPanelTotalsAtTheCurrentPrice) {
+  struct Case {
+    const char* opener;
+    const char* field;
+    const char* button;
+    const char* close;
+    const char* total;
+  };
+  const Case cases[] = {
+      {"openBuyCrackScreenButton", "buyCrackInputField", "crackBuyButton", "CloseBuyMarketplaceButton",
+       "totalBuyValueText"},
+      {"crackInventoryButton", "sellCrackInputField", "crackSellButton", "CloseSellMarketplaceButton",
+       "totalSellValueText"},
+  };
+  const std::string totals[] = {"Total Cost: $", "Total Sell Value: $"};
+  BuyCrack(9, 100);
+  Drug(Drug::Crack).qty = 9;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.field);
+    Drug(Drug::Crack).price = 7531;
+    h.Press(c.opener);
+    EXPECT_EQ(h.Text(c.field), "9");
+    EXPECT_EQ(h.Text(c.total), totals[i] + "67,779");
+    h.Press(c.close);
+    h.StepSeconds(0.5);
+    Drug(Drug::Crack).price = 7420;
+    h.Press(c.opener);
+    EXPECT_EQ(h.Text(c.field), "9");
+    EXPECT_EQ(h.Text(c.total), totals[i] + "66,780");
+    EXPECT_TRUE(h.Object(c.button).button->interactable());
+    h.Press(c.close);
+    h.StepSeconds(0.5);
+  }
+}
+
+TEST_F(Trade, TheLogWritesTheRecordWithoutAnExponent) {
+  BuyCrack(100, 1000);
+  EXPECT_TRUE(h.Logged("Cumulative Spending: 100000, Cumulative Quantity: 100, Average Price: 1000"));
+}
+
 TEST_F(Trade, CountsTheHomeCashDownAfterAPurchase) {
   const std::int64_t before = finances.cash;
   Drug(Drug::Crack).price = 1000;

@@ -331,4 +331,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "Mexico City, Mexico"}),
     [](const auto& info) { return std::string(info.param.stem) + (info.param.ios ? "Ios" : "Standard"); });
 
+// No city is current before the game is loaded, so a new game's first market is drawn without any
+// city's favourites; the game then starts in New York.
+TEST(FirstStart, TheFirstMarketIsDrawnBeforeAnyCityIsCurrent) {
+  HarnessOptions o;
+  o.random = std::make_unique<engine::ScriptedRandom>();
+  for (int n = 0; n < 2000; ++n) o.random->PushInt(INT_MIN);  // every draw at its floor
+  Harness h(std::move(o));
+  DrugMarket& market = h.Get<DrugMarket>();
+  // New York would have drawn them from 2,000 and 300.
+  EXPECT_EQ(market.Of(Drug::Heroin).price, 1800);
+  EXPECT_EQ(market.Of(Drug::Xanax).price, 200);
+  EXPECT_TRUE(h.Get<Airport>().IsAt(City::NewYork));
+  EXPECT_EQ(h.Text("locationDisplay"), "New York, USA");
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <limits>
@@ -460,6 +461,114 @@ TEST_F(SaveTest, ADamagedStoreLoadsWithValidValuesAndSaysWhatItReplaced) {
     auto h = Launch();
     EXPECT_TRUE(Replacements().empty()) << Replacements().front();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- What play writes, and what it must add up to. ----
+
+// The space in use is what the drugs held take, whatever was stored beside them; what is held past
+// the capacity stays held but leaves nothing to buy until it is sold down.
+TEST_F(SaveTest, TheSpaceInUseIsWhatTheDrugsHeldTake) {
+  struct Case {
+    std::int64_t storedSpace, crackHeld;
+    int space;     // in use after the load
+    bool warned;
+  };
+  const Case cases[] = {{50, 10, 10, true}, {0, 100, 100, true}, {7, 7, 7, false}, {3, 0, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.storedSpace);
+    disk->values.clear();
+    StoreAFirstMonth();
+    disk->values["PlayerCurrentInventory"] = c.storedSpace;
+    disk->values["PlayerCrackOwned"] = c.crackHeld;
+    disk->values["PlayerMaxInventory"] = std::int64_t{10};
+    disk->values["PlayerCash"] = std::string("100000000");
+    disk->values["PlayerWeedQty"] = std::int64_t{500};
+    auto h = Launch();
+    const auto lines = Replacements();
+    EXPECT_EQ(!lines.empty(), c.warned) << (lines.empty() ? "" : lines.front());
+    if (c.warned) {
+      EXPECT_NE(lines.front().find("\"PlayerCurrentInventory\""), std::string::npos);
+    }
+    EXPECT_EQ(h->Get<Inventory>().currentInventorySpace, c.space);
+    EXPECT_EQ(h->Get<DrugMarket>().Of(Drug::Crack).brought, c.crackHeld);
+    h->Press("CloseTitleButton");
+    h->Step();
+    h->Press("openBuyWeedScreenButton");
+    const int room = std::max(10 - c.space, 0);
+    EXPECT_EQ(h->Text("buyWeedInputField"), std::to_string(room));
+    EXPECT_EQ(h->Object("weedBuyButton").button->interactable(), room > 0);
+    h->Press("CloseBuyMarketplaceButton");
+    h->StepSeconds(0.5);
+  }
+
+  // Sold down below the capacity, buying is possible again.
+  disk->values.clear();
+  StoreAFirstMonth();
+  disk->values["PlayerCrackOwned"] = std::int64_t{100};
+  disk->values["PlayerWeedQty"] = std::int64_t{500};
+  disk->values["PlayerCash"] = std::string("100000000");
+  auto h = Launch();
+  h->Press("CloseTitleButton");
+  h->Step();
+  h->Press("crackInventoryButton");
+  ASSERT_TRUE(h->Type("sellCrackInputField", "93").ok());
+  h->Press("crackSellButton");
+  h->StepSeconds(0.5);
+  EXPECT_EQ(h->Get<Inventory>().currentInventorySpace, 7);
+  h->Step();
+  h->Press("openBuyWeedScreenButton");
+  EXPECT_EQ(h->Text("buyWeedInputField"), "3");
+  EXPECT_TRUE(h->Object("weedBuyButton").button->interactable());
+}
+
+// A lab's wait counts its months from the confirm, a restart in between or not, and goes on
+// below 0 once run out; every value of it comes back as stored.
+TEST_F(SaveTest, ALabWaitKeepsItsMonthsAcrossRestartsAndPastZero) {
+  StoreAFirstMonth();
+  disk->values["PlayerCash"] = std::string("30000000");
+  {
+    auto h = Launch();
+    h->Press("CloseTitleButton");
+    h->Step();
+    h->Press("OpenLabMenuButton");
+    h->Press("mainWeedLabButton");
+    h->Press("weedLabBuyButton");
+    h->Press("CloseLabBoughtInfoButton");
+    h->StepSeconds(2.5);
+    h->Press("OpenMyLabMenuButton");
+    h->Press("ownedWeedLabButton");
+    h->Press("upgradeWeedLabButton");
+    h->Press("weedLabUpgradeButton");
+    for (int m = 0; m < 2; ++m) h->Press("AdvanceButton");
+    EXPECT_EQ(h->Get<DrugLabUpgrades>().Of(DrugLabType::WeedLab).upgradeTime, 4);
+  }
+  {
+    auto h = Launch();
+    EXPECT_TRUE(Replacements().empty()) << Replacements().front();
+    auto& up = h->Get<DrugLabUpgrades>().Of(DrugLabType::WeedLab);
+    EXPECT_EQ(up.upgradeTime, 4);
+    h->Step();
+    for (int m = 0; m < 4; ++m) h->Press("AdvanceButton");
+    EXPECT_EQ(up.upgradeTime, 0);
+    EXPECT_EQ(h->Text("upgradeCompleteScreenDrugLabNameDisplay"), "Upgrade Complete");
+    for (int m = 0; m < 2; ++m) h->Press("AdvanceButton");
+    EXPECT_EQ(up.upgradeTime, -2);
+  }
+  {
+    auto h = Launch();
+    EXPECT_TRUE(Replacements().empty()) << Replacements().front();
+    EXPECT_EQ(h->Get<DrugLabUpgrades>().Of(DrugLabType::WeedLab).upgradeTime, -2);
+  }
+  disk->values["PlayerWeedLabUpgradeTime"] = std::int64_t{std::numeric_limits<int>::min()};
+  auto h = Launch();
+  EXPECT_TRUE(Replacements().empty()) << Replacements().front();
+  h->Step();
+  h->Press("AdvanceButton");
+  EXPECT_EQ(h->Get<DrugLabUpgrades>().Of(DrugLabType::WeedLab).upgradeTime, std::numeric_limits<int>::min());
 }
 
 }  // namespace

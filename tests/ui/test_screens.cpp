@@ -78,8 +78,14 @@ TEST_F(Screens, EveryScreenOpensAndClosesThroughItsVisibleCloseButton) {
       for (const auto& a : o->button->actions)
         if (onPanel && (a == close || a == closer)) button = o.get();
     }
-    ASSERT_NE(button, nullptr) << "no visible close button on " << row.panel;
-    h.Press(button->name());
+    // A screen its own controls lead on from has no close to walk away by.
+    if (row.oneWayOn) {
+      EXPECT_EQ(button, nullptr) << "a close button on " << row.panel;
+      Close(row.id);
+    } else {
+      ASSERT_NE(button, nullptr) << "no visible close button on " << row.panel;
+      h.Press(button->name());
+    }
     h.Step(kRemovalFrames + kSlideFrames + 1);  // the slowest pop-ups wait for their slide
     EXPECT_FALSE(Shown(row.id));
     EXPECT_EQ(Where(row.id), UiAnimationManager::ExitPosition(row.id));
