@@ -11,6 +11,7 @@
 
 #include "business/Businesses.h"
 #include "business/Companies.h"
+#include "core/Drugs.h"
 #include "engine/Log.h"
 #include "engine/Store.h"
 #include "save/SaveData.h"
@@ -103,11 +104,19 @@ class OlderSave : public ::testing::Test {
 
 TEST_F(OlderSave, LoadsAndIsWrittenBackKeyForKey) {
   ASSERT_EQ(original.size(), 581u);
+  // Its used carrying space (137) is out of step with the 231 units it holds: the one value the
+  // load puts right, and says so.
+  Values expected = original;
+  std::int64_t held = 0;
+  for (const kolvrane::DrugRow& d : kolvrane::kDrugs) held += std::get<std::int64_t>(original.at(StoredKeysOf(d).held));
+  ASSERT_EQ(held, 231);
+  expected["PlayerCurrentInventory"] = held;
   {
     auto h = Launch();
     h->Get<kolvrane::SaveData>().SaveGameData();
-    EXPECT_TRUE(Replacements().empty()) << Replacements().front();
-    ExpectSameStore(h->store().values(), original);
+    ASSERT_EQ(Replacements().size(), 1u) << testing::PrintToString(Replacements());
+    EXPECT_NE(Replacements().front().find("\"PlayerCurrentInventory\""), std::string::npos) << Replacements().front();
+    ExpectSameStore(h->store().values(), expected);
 
     int owned = 0;
     for (const auto& [flag, stored] : Owned(*h)) {
@@ -116,7 +125,7 @@ TEST_F(OlderSave, LoadsAndIsWrittenBackKeyForKey) {
     }
     EXPECT_EQ(owned, 70);
   }
-  ExpectSameStore(OnDisk(), original);
+  ExpectSameStore(OnDisk(), expected);
 }
 
 // The new-game half of the same tables: what a new game over the older save stores at its first
