@@ -43,7 +43,8 @@ def screens_scene(cat):
     close_overrides = {
         # The stored game's menu, or a new character when nothing is stored.
         "TitleScreen": ("Play", ["SaveData.LoadGameOrStartNewGame"]),
-        "CreatePlayerScreen": ("Start", [act("CloseCreatePlayerScreen"), act("OpenGameMenuScreen")]),
+        # The character is made first: the confirm goes on to the game only with a name.
+        "CreatePlayerScreen": ("Start", ["NameGen.ConfirmCharacter"]),
         # The boards are filled by showing without hiding, so leaving one empties it.
         "DeparturesScreen": ("Close", ["Airport.ClearDeparturesText", act("CloseDeparturesScreen")]),
         "MyLocationScreen": ("Close", ["Airport.ClearMyLocationText", act("CloseMyLocationScreen")]),

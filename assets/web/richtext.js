@@ -75,6 +75,16 @@ export function richText(text, doc = document) {
   return root;
 }
 
+// The text exactly as written, tags and all, for what a player typed; only line breaks break.
+export function literalText(text, doc = document) {
+  const root = doc.createDocumentFragment();
+  String(text ?? '').split(/\r?\n/).forEach((line, i) => {
+    if (i > 0) root.appendChild(doc.createElement('br'));
+    if (line) root.appendChild(doc.createTextNode(line));
+  });
+  return root;
+}
+
 // The text without its tags, for labels and tests.
 export function plainText(text) {
   const frag = richText(text);

@@ -13,8 +13,10 @@
 //   w, h    size in reference units                cols   grid columns
 //   gap     space between children in units        grow   flex-grow in a row or column
 //   align   "start" | "center" | "end" | "stretch" cross-axis alignment of the children
+//
+// A text marked plain (typed by a player) is shown as written: its tags are never markup.
 
-import { richText, plainText } from './richtext.js';
+import { richText, literalText, plainText } from './richtext.js';
 import { lookupSprite } from './sprites.js';
 
 const DEFAULT_TEXT_SIZE = 36;
@@ -272,8 +274,8 @@ export class SceneView {
 
   updateLabel(node, o, before) {
     const text = o.text ?? '';
-    if (!before || before.text !== text) {
-      node.label.replaceChildren(richText(text));
+    if (!before || before.text !== text || before.plain !== o.plain) {
+      node.label.replaceChildren(o.plain ? literalText(text) : richText(text));
       const plain = node.label.textContent;
       node.el.classList.toggle('money', MONEY.test(plain));
       node.el.classList.toggle('negative', /-\$|\$-/.test(plain));

@@ -29,6 +29,15 @@ const FAMILIES = {
     tattoostudio: '🖋️', taxioffice: '🚕', travelagency: '🧳', warehouse: '🏬', zoo: '🦁',
   },
   lab: { weed: '🌱', ecstasy: '⚗️', ice: '🧪', cocaine: '🔬' },
+  portrait: {
+    bearded: '🧔', man: '👨', woman: '👩', person: '🧑', blond: '👱', oldman: '👴', oldwoman: '👵',
+    elder: '🧓', redhairedman: '👨‍🦰', redhairedwoman: '👩‍🦰', curlyman: '👨‍🦱', curlywoman: '👩‍🦱',
+    whitehairedman: '👨‍🦳', whitehairedwoman: '👩‍🦳', baldman: '👨‍🦲', baldwoman: '👩‍🦲', headscarf: '🧕',
+    cap: '👲', tuxedo: '🤵', detective: '🕵️',
+    vampire: '🧛', zombie: '🧟', robot: '🤖', alien: '👽', clown: '🤡', ninja: '🥷', wizard: '🧙',
+    villain: '🦹', skull: '💀',
+  },
+  dice: { 1: '⚀', 2: '⚁', 3: '⚂', 4: '⚃', 5: '⚄', 6: '⚅' },
 };
 
 // First match wins: the more specific words come first.

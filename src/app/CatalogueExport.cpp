@@ -10,6 +10,7 @@
 #include "core/Drugs.h"
 #include "core/Labs.h"
 #include "core/UpgradeStars.h"
+#include "crime/Characters.h"
 #include "crime/CrimeJobs.h"
 #include "crime/RankSystem.h"
 #include "crime/Ranks.h"
@@ -225,6 +226,32 @@ json Placements(const std::vector<UiTextManager::Placement>& placements) {
   return rows;
 }
 
+json CharacterSets() {
+  json rows = json::array();
+  const auto control = [](const char* component, const char* operation) {
+    return json{{"button", ButtonOf(operation)}, {"action", std::string(component) + "." + operation}};
+  };
+  for (const CharacterSetRow& s : kCharacterSets)
+    rows.push_back({{"stem", s.content},
+                    {"tab", s.tab},
+                    {"panel", s.panel},
+                    {"preview", s.preview},
+                    {"dice", s.dice},
+                    {"firstField", s.firstField},
+                    {"lastField", s.lastField},
+                    {"next", control("PlayerPicker", s.next)},
+                    {"previous", control("PlayerPicker", s.previous)},
+                    {"random", control("PlayerPicker", s.random)},
+                    {"select", control("PlayerPicker", s.select)}});
+  return rows;
+}
+
+json CharacterShownOn() {
+  json rows = json::array();
+  for (const auto& c : kCharacterShownOn) rows.push_back({{"panel", c.panel}, {"portrait", c.portrait}, {"name", c.name}});
+  return rows;
+}
+
 }  // namespace
 
 json ExportCatalogues() {
@@ -243,7 +270,9 @@ json ExportCatalogues() {
           {"gates", Gates()},
           {"locks", Locks()},
           {"cashDisplays", Placements(UiTextManager::CashDisplayPlacements())},
-          {"scrollLists", Placements(UiTextManager::ScrollListPlacements())}};
+          {"scrollLists", Placements(UiTextManager::ScrollListPlacements())},
+          {"characterSets", CharacterSets()},
+          {"characterShownOn", CharacterShownOn()}};
 }
 
 }  // namespace app

@@ -28,6 +28,11 @@ void Text::SetFontSize(int s) {
   fontSize_ = s;
   Changed();
 }
+void Text::SetPlain(bool on) {
+  if (on == plain_) return;
+  plain_ = on;
+  Changed();
+}
 
 void Image::SetSprite(const std::string& s) {
   if (s == sprite_) return;
@@ -206,6 +211,7 @@ nlohmann::json GameObject::ToJson() const {
     j["text"] = text->text();
     j["color"] = ColorJson(text->color());
     j["size"] = text->fontSize();
+    if (text->plain()) j["plain"] = true;
   }
   if (image) {
     j["sprite"] = image->sprite();

@@ -57,11 +57,16 @@ class Text : public Widget {
   void SetColor(Color c);
   int fontSize() const { return fontSize_; }
   void SetFontSize(int s);
+  // Plain text shows every character as written, tags included; line breaks still break. For
+  // what a player typed.
+  bool plain() const { return plain_; }
+  void SetPlain(bool on);
 
  private:
   std::string text_;
   Color color_;
   int fontSize_ = 36;
+  bool plain_ = false;
 };
 
 class Image : public Widget {

@@ -84,10 +84,10 @@ struct Reader : DataReader {
       return;
     }
     if (!j.is_object()) {
-      Problem(path, "expected a string or {text, color, size}");
+      Problem(path, "expected a string or {text, color, size, plain}");
       return;
     }
-    CheckKeys(j, path, {"text", "color", "size"});
+    CheckKeys(j, path, {"text", "color", "size", "plain"});
     std::string s;
     if (j.contains("text") && ReadString(j["text"], path + ".text", s)) o.text->SetText(s);
     if (j.contains("color")) {
@@ -101,6 +101,8 @@ struct Reader : DataReader {
       else
         Problem(path + ".size", "expected a positive whole number");
     }
+    bool plain = false;
+    if (j.contains("plain") && ReadBool(j["plain"], path + ".plain", plain)) o.text->SetPlain(plain);
   }
 
   void ReadImage(const json& j, const std::string& path, GameObject& o) {

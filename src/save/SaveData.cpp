@@ -159,6 +159,8 @@ void SaveData::GameData() {
 
 void SaveData::PlayerData() {
   Restore(stored::PlayerFamily(*this));
+  // The create-player screen shows the set the character is of, which its confirm then takes.
+  playerPickerScript->Select(SetFrom(playerPickerScript->characterPickerSelect));
   if (hasSaved == 1) return;
   drivingTestScript->hasDrivingLicence = false;
   aircraftTestScript->hasAircraftLicence = false;

@@ -1,6 +1,7 @@
 #include "save/StoredFamilies.h"
 
 #include <array>
+#include <functional>
 #include <limits>
 
 #include "business/Businesses.h"
@@ -47,22 +48,23 @@ Family PlayerFamily(SaveData& save) {
   PlayerPicker& picker = *save.playerPickerScript;
   Player& player = *save.playerScript;
   Inventory& inventory = *save.inventoryScript;
+  // A stored name is kept as a typed one would be; an empty one is drawn anew.
+  const auto name = [&names](const char* key, std::string& field, bool first, std::function<void()> after = {}) {
+    return Then(Text(key, field), [&names, key, &field, first, after] {
+      if (const auto what = names.KeepStoredName(field, first)) Warn(key, *what);
+      if (after) after();
+    });
+  };
   return {
       Int("PlayerCharacterPicker", picker.characterPickerSelect, 0, 1, 0),
       Int("PlayerSelectedPlayer", names.selectedPlayer, 0, 1, 0),
       // Both pairs come back, so the save after a restart writes what the one before it did. A
       // new game draws them.
-      Text("PlayerFirstName", names.playerFirstName),
-      Text("PlayerLastName", names.playerLastName),
-      Text("PlayerSpecialFirstName", names.specialPlayerFirstName),
+      name("PlayerFirstName", names.playerFirstName, true),
+      name("PlayerLastName", names.playerLastName, false),
+      name("PlayerSpecialFirstName", names.specialPlayerFirstName, true),
       // The name in use goes on the game's texts once both pairs are back.
-      Then(Text("PlayerSpecialLastName", names.specialPlayerLastName),
-           [&names] {
-             if (names.selectedPlayer == 0)
-               names.SubmitName();
-             else
-               names.SubmitSpecialName();
-           }),
+      name("PlayerSpecialLastName", names.specialPlayerLastName, false, [&names] { names.RestoreNames(); }),
       Int("PlayerAge", player.playerAge, kNewGameAge, kMaxCount, kNewGameAge),
       Float("PlayerHealth", player.playerHealth, 0, kMaxFloat, kNewGameHealth),
       Float("PlayerCurrentHealth", player.currentHealth, 0, kMaxFloat, kNewGameHealth),

@@ -65,6 +65,8 @@ class UiAnimationManager : public engine::Component {
 
   engine::GameObject& Container(ScreenId id) const { return *screens_[Index(id)].container; }
   engine::RectTransform& Panel(ScreenId id) const { return *screens_[Index(id)].panel; }
+  // How often the screen has been opened: a button's operation tells a new showing from its last.
+  std::uint64_t Openings(ScreenId id) const { return screens_[Index(id)].openings; }
   static engine::Vec2 ExitPosition(ScreenId id) {
     return ScreenInfo(id).exit == ScreenExit::Up ? kUpwardExit : kRightwardExit;
   }

@@ -243,3 +243,32 @@ test('shows the shipped game, on a phone and on a desktop', async () => {
   }
   assert.equal(await stopGame(game), 0);
 });
+
+test('a typed name shows as typed on every screen, never as markup', async () => {
+  const game = await startGame(['--port', '0', '--save', path.join(tmp, 'name.db'), '--seed', '3']);
+  games.push(game);
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2 });
+  const page = await context.newPage();
+  const errors = watch(page);
+  await page.goto(game.url);
+  await connected(page);
+  // A first start announces the update over the title.
+  const announcement = byName(page, 'CloseAnnouncementButton');
+  if (await announcement.isVisible()) await announcement.click();
+  await byName(page, 'CloseTitleButton').click();
+  const first = byName(page, 'firstNameInputField').locator('input');
+  await first.waitFor({ state: 'visible' });
+  await first.fill('<b>Al</b>');
+  await byName(page, 'lastNameInputField').locator('input').fill('<i>Capone</i>');
+  // The typed texts reach the game before the tap does.
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: path.join(shots, 'game-create-player.png') });
+  await byName(page, 'CloseCreatePlayerButton').click();
+  for (const name of ['playerNameDisplay', 'playerProfileNameDisplay', 'playerFightNameDisplay', 'playerJailNameDisplay']) {
+    await waitText(page, name, '<b>Al</b> <i>Capone</i>');
+    assert.equal(await byName(page, name).locator('.label *').count(), 0, `${name} holds markup`);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+  assert.equal(await stopGame(game), 0);
+});

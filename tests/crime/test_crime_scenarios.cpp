@@ -114,6 +114,9 @@ TEST(CrimeScenarios, AFaultyFileStopsTheGamesStartWithTheScenesError) {
   engine::Log::SetEcho(false);
   const fs::path dir = fs::temp_directory_path() / ("kolvrane-crime-content-" + std::to_string(::getpid()));
   fs::create_directories(dir);
+  // The rest of the shipped content, so that only this file is at fault.
+  for (const auto& other : fs::directory_iterator(kShippedContent))
+    if (other.path().filename() != "crime-scenarios.json") fs::copy_file(other.path(), dir / other.path().filename());
   std::ifstream shipped(kShippedContent + "/crime-scenarios.json");
   json doc = json::parse(shipped, nullptr, true, true);
   doc["categories"][11]["scenarios"][2]["stages"][3]["b"]["risk"] = 150;  // chances are the catalogue's

@@ -62,8 +62,10 @@ TEST_F(Screens, EveryScreenOpensAndClosesThroughItsVisibleCloseButton) {
   for (const auto& row : kScreens) {
     SCOPED_TRACE(row.open);
     const std::string close = Action(row.close);
-    // The title's start closes it as it leads on into the game.
-    const std::string closer = row.id == ScreenId::TitleScreen ? "SaveData.LoadGameOrStartNewGame" : close;
+    // The title's start closes it as it leads on into the game; so does the new character's confirm.
+    const std::string closer = row.id == ScreenId::TitleScreen          ? "SaveData.LoadGameOrStartNewGame"
+                               : row.id == ScreenId::CreatePlayerScreen ? "NameGen.ConfirmCharacter"
+                                                                        : close;
     Open(row.id);
     EXPECT_TRUE(Shown(row.id));
     h.Step(kSlideFrames);
@@ -232,8 +234,9 @@ TEST_F(Screens, AlertPopUpsSoundAsTheyOpen) {
 }
 
 TEST_F(Screens, GameOverFillsItsStatisticsAsItOpens) {
+  h.Get<kolvrane::GameOverManager>().finalEmpireValueDisplay->SetText("");
   Open(ScreenId::GameOverScreen);
-  EXPECT_EQ(h.Get<kolvrane::GameOverManager>().statsShown, 1);
+  EXPECT_EQ(h.Text("finalEmpireValueDisplay"), "<b>Final Empire Value:</b> $2,000");
   EXPECT_TRUE(Shown(ScreenId::GameOverScreen));
 }
 
