@@ -103,11 +103,18 @@ class OlderSave : public ::testing::Test {
 
 TEST_F(OlderSave, LoadsAndIsWrittenBackKeyForKey) {
   ASSERT_EQ(original.size(), 581u);
+  // Loading sets each business's next upgrade price by its level; a maxed one keeps its stored one.
+  Values expected = original;
+  for (const kolvrane::BusinessRow& b : kolvrane::kBusinesses) {
+    const kolvrane::BusinessKeys k = kolvrane::StoredKeysOf(b);
+    const std::int64_t level = std::get<std::int64_t>(original.at(k.upgradeInt));
+    if (level <= 4) expected[k.upgradeCost] = level == 0 ? b.firstUpgradeCost : b.laterUpgradeCost;
+  }
   {
     auto h = Launch();
     h->Get<kolvrane::SaveData>().SaveGameData();
     EXPECT_TRUE(Replacements().empty()) << Replacements().front();
-    ExpectSameStore(h->store().values(), original);
+    ExpectSameStore(h->store().values(), expected);
 
     int owned = 0;
     for (const auto& [flag, stored] : Owned(*h)) {
@@ -116,7 +123,7 @@ TEST_F(OlderSave, LoadsAndIsWrittenBackKeyForKey) {
     }
     EXPECT_EQ(owned, 70);
   }
-  ExpectSameStore(OnDisk(), original);
+  ExpectSameStore(OnDisk(), expected);
 }
 
 // The new-game half of the same tables: what a new game over the older save stores at its first
