@@ -156,8 +156,36 @@ json MenuEntries() {
 
 json Businesses() {
   json rows = json::array();
-  for (const BusinessRow& b : kBusinesses)
-    rows.push_back({{"stem", b.stem}, {"name", b.buyName}, {"upgradeCompleteIcon", NamesOf(b).upgradeCompleteIcon}});
+  for (const BusinessRow& b : kBusinesses) {
+    const BusinessNames n = NamesOf(b);
+    rows.push_back({{"stem", b.stem},
+                    {"name", b.buyName},
+                    {"ownedName", b.ownedName},
+                    {"upgradeCompleteIcon", n.upgradeCompleteIcon},
+                    {"operations",
+                     {{"buy", n.buy},
+                      {"openBuy", n.openBuy},
+                      {"closeBuy", n.closeBuy},
+                      {"openSell", n.openSell},
+                      {"closeSell", n.closeSell},
+                      {"upgrade", n.upgrade}}},
+                    {"widgets",
+                     {{"icon", n.icon},
+                      {"buyButton", n.buyButton},
+                      {"closeButton", n.closeButton},
+                      {"mainButton", n.mainButton},
+                      {"ownedIcon", n.ownedIcon},
+                      {"ownedButton", n.ownedButton},
+                      {"sellIcon", n.sellIcon},
+                      {"closeSellButton", n.closeSellButton},
+                      {"upgradeBtnActive", n.upgradeBtnActive},
+                      {"upgradeStars", n.upgradeStars},
+                      {"upgradeButton", n.upgradeButton},
+                      {"upgradeButtonDisplay", n.upgradeButtonDisplay},
+                      {"upgradeTimeDisplay", n.upgradeTimeDisplay}}},
+                    {"screenStars", n.screenStars},
+                    {"myStars", n.myStars}});
+  }
   return rows;
 }
 

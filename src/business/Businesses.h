@@ -191,8 +191,9 @@ inline BusinessKeys StoredKeysOf(const BusinessRow& b) {
 struct BusinessNames {
   // Companies.
   std::string buy, openBuy, closeBuy, openSell, closeSell;
-  std::string icon, buyButton, buyButtonInteractable, closeButton, mainButton, ownedIcon, ownedButton, sellIcon,
-      closeSellButton, upgradeBtnActive, upgradeStars;
+  // One buy button per business, shown with it and clickable when the purchase would go through.
+  std::string icon, buyButton, closeButton, mainButton, ownedIcon, ownedButton, sellIcon, closeSellButton,
+      upgradeBtnActive, upgradeStars;
   // CompanyUpgrades.
   std::string upgrade;
   std::string upgradeButton, upgradeButtonDisplay, upgradeTimeDisplay, upgradeCompleteIcon;
@@ -206,7 +207,7 @@ inline BusinessNames NamesOf(const BusinessRow& b) {
       Spelled(x.buy, "Buy" + S), Spelled(x.openBuy, "OpenBuy" + S + "Screen"),
       Spelled(x.closeBuy, "CloseBuy" + S + "Screen"), Spelled(x.openSell, "OpenSell" + S + "Screen"),
       Spelled(x.closeSell, "CloseSell" + S + "Screen"),
-      s + "Icon", s + "BuyButton", s + "BuyButtonInteractable", "close" + S + "Button", "main" + S + "Button",
+      s + "Icon", s + "BuyButton", "close" + S + "Button", "main" + S + "Button",
       Spelled(x.ownedIcon, s + "OwnedIcon"), "owned" + S + "Button", s + "SellIcon", "closeSell" + S + "Button",
       s + "UpgradeBtnActive", s + "UpgradeStars",
       Spelled(x.upgrade, "Upgrade" + S),

@@ -202,11 +202,8 @@ void SaveData::FinancesData() {
 
 void SaveData::CompanyData() {
   Restore(stored::BusinessFamily(*this));
-  FollowStoredOwned(hasSaved == 1, companiesScript->businesses, &Companies::Business::owned);
-  // The countdowns are not stored: a new game stops them, the upgrades' own start takes up a
-  // stored game's.
-  if (hasSaved == 0)
-    for (CompanyUpgrades::Upgrade& up : companyUpgradesScript->upgrades) up.isUpgrading = false;
+  companiesScript->Restored(hasSaved == 1);
+  companyUpgradesScript->Restored(hasSaved == 1);
 }
 
 void SaveData::ResidentialData() {

@@ -111,9 +111,10 @@ Family BusinessFamily(SaveData& save) {
   for (std::size_t i = 0; i < kBusinessCount; ++i) {
     const BusinessKeys k = StoredKeysOf(kBusinesses[i]);
     Companies::Business& b = companies.businesses[i];
-    CompanyUpgrades::Upgrade& up = upgrades.upgrades[i];
+    BusinessUpgrade& up = upgrades.upgrades[i];
     f.push_back(Flag(k.owned, b.save, 0));
-    f.push_back(Int(k.upgradeTime, up.upgradeTime, 0, kMaxCount, 0));
+    // A wait that has run out goes on counting below 0, and is stored so.
+    f.push_back(Int(k.upgradeTime, up.upgradeTime, -kMaxCount, kMaxCount, 0));
     f.push_back(Int(k.upgradeInt, up.upgradeInt, 0, kMaxCount, 0));
     f.push_back(Int(k.monthlyEarnings, b.monthlyEarnings, 0, kMaxValue, kBusinesses[i].newGameMonthlyEarnings));
     // A new game leaves the next upgrade's price to the upgrades.

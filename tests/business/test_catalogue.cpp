@@ -22,8 +22,8 @@ TEST(BusinessCatalogue, EveryStoredKeyWidgetAndOperationNamesOneBusiness) {
       claim(b, key);
     const BusinessNames n = NamesOf(b);
     for (const std::string& name :
-         {n.buy, n.openBuy, n.closeBuy, n.openSell, n.closeSell, n.icon, n.buyButton, n.buyButtonInteractable,
-          n.closeButton, n.mainButton, n.ownedIcon, n.ownedButton, n.sellIcon, n.closeSellButton,
+         {n.buy, n.openBuy, n.closeBuy, n.openSell, n.closeSell, n.icon, n.buyButton, n.closeButton,
+          n.mainButton, n.ownedIcon, n.ownedButton, n.sellIcon, n.closeSellButton,
           n.upgradeBtnActive, n.upgradeStars, n.upgrade, n.upgradeButton, n.upgradeButtonDisplay,
           n.upgradeTimeDisplay, n.upgradeCompleteIcon})
       claim(b, name);

@@ -105,12 +105,18 @@ class OlderSave : public ::testing::Test {
 TEST_F(OlderSave, LoadsAndIsWrittenBackKeyForKey) {
   ASSERT_EQ(original.size(), 581u);
   // Its used carrying space (137) is out of step with the 231 units it holds: the one value the
-  // load puts right, and says so.
+  // load puts right, and says so. Loading also sets each business's next upgrade price by its
+  // level; a maxed one keeps its stored one.
   Values expected = original;
   std::int64_t held = 0;
   for (const kolvrane::DrugRow& d : kolvrane::kDrugs) held += std::get<std::int64_t>(original.at(StoredKeysOf(d).held));
   ASSERT_EQ(held, 231);
   expected["PlayerCurrentInventory"] = held;
+  for (const kolvrane::BusinessRow& b : kolvrane::kBusinesses) {
+    const kolvrane::BusinessKeys k = kolvrane::StoredKeysOf(b);
+    const std::int64_t level = std::get<std::int64_t>(original.at(k.upgradeInt));
+    if (level <= 4) expected[k.upgradeCost] = level == 0 ? b.firstUpgradeCost : b.laterUpgradeCost;
+  }
   {
     auto h = Launch();
     h->Get<kolvrane::SaveData>().SaveGameData();
