@@ -25,6 +25,14 @@ class AchievementsAndLeaderboards : public engine::Component {
   virtual void JesseLetsCook() {}
   virtual void TheCook() {}
   virtual void TravelTracker() { ++travelTimes; }
+  virtual void GetSomeWheels() {}
+  virtual void CarCollector() {}
+  virtual void Choppa() {}
+  virtual void ClearSkies() {}
+  virtual void GetSetJet() {}
+  virtual void AirFleet() {}
+  virtual void HitTheRoadJack() {}
+  virtual void PilotProgram() {}
 
   // The counters under their own keys; the save calls these with the game state, and flushes.
   void SaveAchievementStats();
