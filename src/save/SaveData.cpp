@@ -432,6 +432,11 @@ void SaveData::NewGame() {
   drivingTestScript->ownedDriversLicence = 0;
   aircraftTestScript->hasAircraftLicence = false;
   aircraftTestScript->ownedAircraftLicence = 0;
+  // Both tests offered afresh, as a holder's screens no longer are.
+  drivingTestScript->Resetlimit();
+  drivingTestScript->passedDrivingTest->SetActive(false);
+  aircraftTestScript->startScreen->SetActive(true);
+  aircraftTestScript->passedScreen->SetActive(false);
   for (DrugLabs::Lab& lab : drugLabsScript->labs) lab.owned = false;
   rankSystemScript->ClearUnlockedRanks();
   legalJobsScript->ResignJob();

@@ -52,6 +52,7 @@ void Aircraft::Wire() {
   FindSibling(game, gameManagerScript, "GameManager", kWho);
 
   engine::Scene& scene = game.scene;
+  warrningDisplayText = &scene.RequireText("warrningDisplayText", kWho);
   buyAircraftNameDisplay = &scene.RequireText("buyAircraftNameDisplay", kWho);
   buyAircraftPriceDisplay = &scene.RequireText("buyAircraftPriceDisplay", kWho);
   buyAircraftAdvoidanceDisplay = &scene.RequireText("buyAircraftAdvoidanceDisplay", kWho);
@@ -126,7 +127,7 @@ std::string Aircraft::OperationName(StoreOperation op, std::size_t plane) const 
 void Aircraft::BuyRefused(std::size_t plane) {
   if (aircraft[plane].has) return;  // a second tap: the purchase is done
   uiAnimationManagerScript->Open(ScreenId::WarningScreen);
-  game.scene.RequireText("warrningDisplayText", kWho).SetText("You don't have enough cash to buy this!");
+  warrningDisplayText->SetText("You don't have enough cash to buy this!");
 }
 
 void Aircraft::FillBuyScreen(std::size_t i) {

@@ -84,6 +84,8 @@ class Aircraft : public Store<AircraftType, Plane, kAircraftCount> {
   engine::GameObject* closeSellOnFootButton = nullptr;
   engine::GameObject* selectedOnfootCar = nullptr;
 
+  engine::Text* warrningDisplayText = nullptr;
+
   Player* playerScript = nullptr;
   GameManager* gameManagerScript = nullptr;
 

@@ -18,6 +18,7 @@ void AircraftLicence::Wire() {
   FindSibling(game, uiAnimationManagerScript, "UiAnimationManager", kWho);
   FindSibling(game, achievementsAndLeaderboardsScript, "AchievementsAndLeaderboards", kWho);
   engine::Scene& scene = game.scene;
+  warrningDisplayText = &scene.RequireText("warrningDisplayText", kWho);
   startScreen = &scene.RequireObject("aircraftLicenceStartScreen", kWho);
   passedScreen = &scene.RequireObject("aircraftLicencePassedScreen", kWho);
   BuyAircraftLicenceButton = &scene.RequireButton("BuyAircraftLicenceButton", kWho);
@@ -45,7 +46,7 @@ void AircraftLicence::BuyAircraftLicence() {
   if (financesScript->cash < std::int64_t{aircraftTestCost}) {
     BuyAircraftLicenceButton->SetInteractable(false);
     uiAnimationManagerScript->Open(ScreenId::WarningScreen);
-    game.scene.RequireText("warrningDisplayText", kWho).SetText("You don't have enough cash for the pilot licence!");
+    warrningDisplayText->SetText("You don't have enough cash for the pilot licence!");
     return;
   }
   financesScript->cash -= aircraftTestCost;

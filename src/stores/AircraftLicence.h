@@ -33,6 +33,8 @@ class AircraftLicence : public engine::Component {
   engine::GameObject* passedScreen = nullptr;
   engine::Button* BuyAircraftLicenceButton = nullptr;
 
+  engine::Text* warrningDisplayText = nullptr;
+
   Finances* financesScript = nullptr;
   UiAnimationManager* uiAnimationManagerScript = nullptr;
   AchievementsAndLeaderboards* achievementsAndLeaderboardsScript = nullptr;

@@ -21,6 +21,7 @@ void DrivingLicence::Wire() {
   FindSibling(game, achievementsAndLeaderboardsScript, "AchievementsAndLeaderboards", kWho);
   FindSibling(game, uiAnimationManagerScript, "UiAnimationManager", kWho);
   engine::Scene& scene = game.scene;
+  warrningDisplayText = &scene.RequireText("warrningDisplayText", kWho);
   for (std::size_t q = 0; q < questions.size(); ++q) questions[q] = &scene.RequireObject(kDrivingQuestions[q].panel, kWho);
   startDrivingTestScreen = &scene.RequireObject("startDrivingTestScreen", kWho);
   payButton = &scene.RequireButton("payButton", kWho);
@@ -51,7 +52,7 @@ void DrivingLicence::PayDrivingTest() {
   if (financesScript->cash < std::int64_t{drivingTestCost}) {
     payButton->SetInteractable(false);
     uiAnimationManagerScript->Open(ScreenId::WarningScreen);
-    game.scene.RequireText("warrningDisplayText", kWho).SetText("You don't have enough cash for the driving test!");
+    warrningDisplayText->SetText("You don't have enough cash for the driving test!");
     return;
   }
   financesScript->cash -= drivingTestCost;

@@ -66,6 +66,8 @@ class DrivingLicence : public engine::Component {
   engine::GameObject* passedDrivingTest = nullptr;
   engine::GameObject* failedDrivingTest = nullptr;
 
+  engine::Text* warrningDisplayText = nullptr;
+
   Finances* financesScript = nullptr;
   AchievementsAndLeaderboards* achievementsAndLeaderboardsScript = nullptr;
   UiAnimationManager* uiAnimationManagerScript = nullptr;

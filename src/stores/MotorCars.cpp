@@ -54,6 +54,7 @@ void MotorCars::Wire() {
   FindSibling(game, gameManagerScript, "GameManager", kWho);
 
   engine::Scene& scene = game.scene;
+  warrningDisplayText = &scene.RequireText("warrningDisplayText", kWho);
   buyCarNameDisplay = &scene.RequireText("buyCarNameDisplay", kWho);
   buyCarPriceDisplay = &scene.RequireText("buyCarPriceDisplay", kWho);
   buyCarSpeedDisplay = &scene.RequireText("buyCarSpeedDisplay", kWho);
@@ -127,7 +128,7 @@ std::string MotorCars::OperationName(StoreOperation op, std::size_t vehicle) con
 void MotorCars::BuyRefused(std::size_t vehicle) {
   if (vehicles[vehicle].has) return;  // a second tap: the purchase is done
   uiAnimationManagerScript->Open(ScreenId::WarningScreen);
-  game.scene.RequireText("warrningDisplayText", kWho).SetText("You don't have enough cash to buy this!");
+  warrningDisplayText->SetText("You don't have enough cash to buy this!");
 }
 
 void MotorCars::FillBuyScreen(std::size_t i) {

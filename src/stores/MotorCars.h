@@ -88,6 +88,8 @@ class MotorCars : public Store<CarType, Vehicle, kVehicleCount> {
   engine::GameObject* selectedOnfootCar = nullptr;
   engine::GameObject* closeSellOnFootButton = nullptr;
 
+  engine::Text* warrningDisplayText = nullptr;
+
   Player* playerScript = nullptr;
   GameManager* gameManagerScript = nullptr;
 

@@ -159,13 +159,19 @@ TEST_F(DealerRestore, AStoreWithoutAChoiceOrWithAnUnownedOneStaysPlayable) {
   EXPECT_EQ(cars.Of(CarType::MustangGT).saveSelected, 0);
 }
 
-// A new game after a rich one: every item forgotten, owned or merely in use, and on foot stored.
+// A new game after a rich one: every item forgotten, owned or merely in use, on foot stored, and
+// both licence tests offered again.
 TEST_F(DealerRestore, ANewGameForgetsEveryVehicleAndAircraft) {
   Store({{"PlayerOwnedFerrariF8", 1}, {"PlayerSelectedFerrariF8", 1}, {"PlayerOwnedBicycle", 1},
          {"PlayerOwnedGulfstreamG550", 1}, {"PlayerSelectedAircraftGulfstreamG550", 1},
-         {"PlayerSelectedAircraftLearjet45", 1}});
+         {"PlayerSelectedAircraftLearjet45", 1}, {"PlayerHasDrivingLicence", 1}, {"PlayerHasAircraftLicence", 1}});
   {
     auto h = Launch();
+    h->Step();
+    ASSERT_TRUE(h->game().actions.Run("DrivingLicence.CanAffordChecker"));
+    ASSERT_TRUE(h->game().actions.Run("AircraftLicence.CheckAffordAircraftLicence"));
+    ASSERT_TRUE(Shown(*h, "passedDrivingTest"));
+    ASSERT_TRUE(Shown(*h, "aircraftLicencePassedScreen"));
     ASSERT_TRUE(h->Get<MotorCars>().Of(CarType::FerrariF8).isSelected);
     ASSERT_TRUE(h->Get<Aircraft>().Of(AircraftType::Learjet45).selected);  // the later one, not owned
     h->Press("CloseTitleButton");
@@ -173,6 +179,10 @@ TEST_F(DealerRestore, ANewGameForgetsEveryVehicleAndAircraft) {
                           "ConfirmNewGameButton"})
       h->Press(b);
     ExpectNothingOwned(*h);
+    EXPECT_TRUE(Shown(*h, "startDrivingTestScreen"));
+    EXPECT_FALSE(Shown(*h, "passedDrivingTest"));
+    EXPECT_TRUE(Shown(*h, "aircraftLicenceStartScreen"));
+    EXPECT_FALSE(Shown(*h, "aircraftLicencePassedScreen"));
     h->Get<SaveData>().SaveGameData();
   }
   EXPECT_EQ(StoredInt("PlayerOwnedFerrariF8"), 0);
