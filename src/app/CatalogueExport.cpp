@@ -15,7 +15,9 @@
 #include "crime/RankSystem.h"
 #include "crime/Ranks.h"
 #include "stores/AircraftTypes.h"
+#include "stores/AircraftLicence.h"
 #include "stores/Cars.h"
+#include "stores/DrivingLicence.h"
 #include "stores/Jewels.h"
 #include "stores/SafeHouses.h"
 #include "stores/WeaponTypes.h"
@@ -189,6 +191,43 @@ json Businesses() {
   return rows;
 }
 
+json Operations(const ItemOperations& o) {
+  return {{"buy", o.buy},           {"openBuy", o.openBuy},     {"closeBuy", o.closeBuy},
+          {"openSell", o.openSell}, {"closeSell", o.closeSell}, {"selected", o.selected}};
+}
+
+// The vehicles with the panel of the menu that lists each.
+json Cars() {
+  json rows = json::array();
+  for (const CarRow& c : kCars)
+    rows.push_back({{"stem", c.stem},
+                    {"name", c.name},
+                    {"sellName", c.sellName ? c.sellName : c.name},
+                    {"bar", c.bar},
+                    {"menu", ScreenInfo(CarMenuOf(c.menu).screen).panel},
+                    {"operations", Operations(OperationsOf(c))}});
+  return rows;
+}
+
+json AircraftRows() {
+  json rows = json::array();
+  for (const AircraftRow& a : kAircraftTypes)
+    rows.push_back({{"stem", a.stem},
+                    {"name", a.name},
+                    {"bar", a.bar},
+                    {"ownedIcon", OwnedIconOf(a)},
+                    {"section", ScreenInfo(AircraftCategoryOf(a.category).screen).panel},
+                    {"operations", Operations(OperationsOf(a))}});
+  return rows;
+}
+
+json DrivingQuestions() {
+  json rows = json::array();
+  for (const DrivingQuestionRow& q : kDrivingQuestions)
+    rows.push_back({{"panel", q.panel}, {"question", q.question}, {"answers", q.answers}, {"right", q.right}});
+  return rows;
+}
+
 json AmmoClasses() {
   json rows = json::array();
   for (const AmmoClassRow& a : kAmmoClasses)
@@ -291,6 +330,13 @@ json ExportCatalogues() {
           {"screens", Screens()},
           {"menuEntries", MenuEntries()},
           {"businesses", Businesses()},
+          {"cars", Cars()},
+          {"carOnFoot", {{"name", kCarOnFoot.name}, {"bar", kCarOnFoot.bar}}},
+          {"aircraft", AircraftRows()},
+          {"aircraftOnFoot", {{"name", kAircraftOnFoot.name}, {"bar", kAircraftOnFoot.bar}}},
+          {"drivingQuestions", DrivingQuestions()},
+          {"drivingTestCost", DrivingLicence::kCost},
+          {"pilotLicenceCost", AircraftLicence::kCost},
           {"ammoClasses", AmmoClasses()},
           {"safeHouses", SafeHouses()},
           {"safeHouseStoredOrder", SafeHouseStoredOrder()},

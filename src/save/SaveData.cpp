@@ -59,6 +59,40 @@ void FollowStoredOwned(bool saved, Items& items, Member owned) {
   }
 }
 
+// A dealer with an item in use or on foot (the car and aircraft dealers), around its family's
+// walk. A new game has put on foot in use before the walk, while the old game's items were still
+// owned and could be let go; here every item is forgotten. A stored game gets its owned items
+// back and its choice in use, through the dealer's own operations.
+template <class Dealer, class Rows, class OnFootRow>
+void RestoreInUse(Dealer& dealer, std::int32_t hasSaved, const Rows& rows, const OnFootRow& onFoot, const char* what) {
+  if (hasSaved == 0) {
+    for (const auto& row : rows) dealer.Forget(row.id);
+    return;
+  }
+  if (hasSaved != 1) return;
+  int inUse = 0;
+  if (dealer.DefaultStoredInUse()) {
+    dealer.SelectDefault();
+    ++inUse;
+  } else {
+    dealer.DeSelectDefault();
+  }
+  for (const auto& row : rows) {
+    if (dealer.StoredOwned(row.id)) dealer.RestoreOwned(row.id);
+    if (!dealer.StoredInUse(row.id)) {
+      dealer.DeSelected(row.id);
+      continue;
+    }
+    if (inUse++ > 0)
+      stored::Warn(StoredKeysOf(row).selected, std::string("marks a second ") + what + " in use; the later one is");
+    dealer.SelectStored(row.id);
+  }
+  if (inUse > 0) return;
+  // In a vehicle with no vehicle: the player is on foot.
+  stored::Warn(StoredKeysOf(onFoot).selected, std::string("is 0 and no ") + what + " is in use; on foot is");
+  dealer.SelectDefault();
+}
+
 }  // namespace
 
 // ---- Wiring. ----
@@ -282,13 +316,15 @@ void SaveData::GunData() {
 void SaveData::AmmoData() { Restore(stored::AmmoFamily(*this)); }
 
 void SaveData::MotorCarData() {
+  if (hasSaved == 0) motorCarsScript->OnFootSelected();
   Restore(stored::VehicleFamily(*this));
-  FollowStoredOwned(hasSaved == 1, motorCarsScript->vehicles, &MotorCars::Vehicle::has);
+  RestoreInUse(*motorCarsScript, hasSaved, kCars, kCarOnFoot, "vehicle");
 }
 
 void SaveData::AircraftData() {
+  if (hasSaved == 0) aircraftScript->OnFootSelected();
   Restore(stored::AircraftFamily(*this));
-  FollowStoredOwned(hasSaved == 1, aircraftScript->aircraft, &Aircraft::Plane::has);
+  RestoreInUse(*aircraftScript, hasSaved, kAircraftTypes, kAircraftOnFoot, "aircraft");
 }
 
 void SaveData::JewelleryData() {
@@ -408,6 +444,11 @@ void SaveData::NewGame() {
   drivingTestScript->ownedDriversLicence = 0;
   aircraftTestScript->hasAircraftLicence = false;
   aircraftTestScript->ownedAircraftLicence = 0;
+  // Both tests offered afresh, as a holder's screens no longer are.
+  drivingTestScript->Resetlimit();
+  drivingTestScript->passedDrivingTest->SetActive(false);
+  aircraftTestScript->startScreen->SetActive(true);
+  aircraftTestScript->passedScreen->SetActive(false);
   for (DrugLabs::Lab& lab : drugLabsScript->labs) lab.owned = false;
   rankSystemScript->ClearUnlockedRanks();
   legalJobsScript->ResignJob();

@@ -28,6 +28,14 @@ class AchievementsAndLeaderboards : public engine::Component {
   virtual void CompanyMan() {}
   virtual void Entrepreneur() { ++ownedCompanies; }
   virtual void Investing() {}
+  virtual void GetSomeWheels() {}
+  virtual void CarCollector() {}
+  virtual void Choppa() {}
+  virtual void ClearSkies() {}
+  virtual void GetSetJet() {}
+  virtual void AirFleet() {}
+  virtual void HitTheRoadJack() {}
+  virtual void PilotProgram() {}
 
   // The counters under their own keys; the save calls these with the game state, and flushes.
   void SaveAchievementStats();

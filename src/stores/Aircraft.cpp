@@ -1,13 +1,214 @@
 #include "stores/Aircraft.h"
 
+#include "core/Finances.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/Siblings.h"
+#include "engine/Format.h"
+#include "services/AchievementsAndLeaderboards.h"
 #include "ui/UiAnimationManager.h"
 #include "ui/UiTextManager.h"
 
 namespace kolvrane {
 
+namespace {
+
+constexpr const char* kWho = "Aircraft";
+constexpr const char* kStatLabel = "Escape Stat:";
+
+constexpr StoreSetup<Plane> kAircraftStore{
+    .item =
+        {
+            .cost = &Plane::cost,
+            .owned = &Plane::has,
+            .save = &Plane::save,
+            .forSale = &Plane::forSale,
+            .ownedMarks = {&Plane::ownedIcon, &Plane::my},
+            .buyPicture = &Plane::buyIcon,
+            .buyButton = &Plane::buyButton,
+            .buyControls = {&Plane::closeBuyButton},
+            .ownedPicture = &Plane::sellIcon,
+            .ownedControls = {&Plane::closeSellButton},
+            .isSelected = &Plane::selected,
+            .saveSelected = &Plane::saveAircraftSelected,
+            .selectedMarks = {&Plane::isSelected, &Plane::equiptedButton},
+            .selectEntry = &Plane::my,
+            .ownedScreenSelect = &Plane::selectedCar,
+        },
+    .ownedValue = &Finances::ownedAircraftValue,
+    .boughtPopUp = ScreenId::AircraftBoughtInfoScreen,
+    .cashDisplay = &UiTextManager::aircraftCashDisplay,
+    .removal = PopUpRemoval::WithTheClose,
+    .equips = true,
+};
+
+}  // namespace
+
+Aircraft::Aircraft(engine::Game& game) : Store(game, aircraft, kAircraftStore) {}
+
 void Aircraft::Wire() {
-  RegisterPurchaseRecord(game, "Aircraft", ScreenId::AircraftBoughtInfoScreen, &UiTextManager::aircraftCashDisplay,
-                         PopUpRemoval::WithTheClose, LastPurchaseInfo);
+  WireStore(kWho);
+  FindSibling(game, playerScript, "Player", kWho);
+  FindSibling(game, gameManagerScript, "GameManager", kWho);
+
+  engine::Scene& scene = game.scene;
+  warrningDisplayText = &scene.RequireText("warrningDisplayText", kWho);
+  buyAircraftNameDisplay = &scene.RequireText("buyAircraftNameDisplay", kWho);
+  buyAircraftPriceDisplay = &scene.RequireText("buyAircraftPriceDisplay", kWho);
+  buyAircraftAdvoidanceDisplay = &scene.RequireText("buyAircraftAdvoidanceDisplay", kWho);
+  aircraftLifestyleDisplay = &scene.RequireText("aircraftLifestyleDisplay", kWho);
+  sellAircraftNameDisplay = &scene.RequireText("sellAircraftNameDisplay", kWho);
+  sellAircraftAdvoidanceisplay = &scene.RequireText("sellAircraftAdvoidanceisplay", kWho);
+  ownedAircraftLifestyleDisplay = &scene.RequireText("ownedAircraftLifestyleDisplay", kWho);
+  for (std::size_t n = 0; n < buyEscapeBars.size(); ++n) {
+    buyEscapeBars[n] = &scene.RequireImage("buyEscapeBar" + std::to_string(n + 1), kWho).gameObject();
+    sellEscapeBars[n] = &scene.RequireImage("sellEscapeBar" + std::to_string(n + 1), kWho).gameObject();
+  }
+
+  for (std::size_t i = 0; i < kAircraftCount; ++i) {
+    const AircraftRow& row = kAircraftTypes[i];
+    const std::string s = row.stem;
+    const std::string x = engine::LowerFirst(s);
+    Plane& p = aircraft[i];
+    p.forSale = &scene.RequireButton(x + "ForSale", kWho);
+    p.ownedIcon = &scene.RequireObject(OwnedIconOf(row), kWho);
+    p.my = &scene.RequireButton("my" + s, kWho).gameObject();
+    p.isSelected = &scene.RequireObject(x + "IsSelected", kWho);
+    p.equiptedButton = &scene.RequireButton("equipted" + s + "Button", kWho).gameObject();
+    p.buyIcon = &scene.RequireImage("buy" + s + "Icon", kWho).gameObject();
+    p.buyButton = &scene.RequireButton("buy" + s + "Button", kWho);
+    p.closeBuyButton = &scene.RequireButton("closeBuy" + s + "Button", kWho).gameObject();
+    p.sellIcon = &scene.RequireImage("sell" + s + "Icon", kWho).gameObject();
+    p.closeSellButton = &scene.RequireButton("closeSell" + s + "Button", kWho).gameObject();
+    p.sellButton = &scene.RequireObject("sell" + s + "Button", kWho);
+    p.selectedCar = &scene.RequireButton("selected" + s + "Car", kWho).gameObject();
+  }
+
+  myOnFoot = &scene.RequireButton("aircraftMyOnFoot", kWho).gameObject();
+  aircraftOnFootIsSelected = &scene.RequireObject("aircraftOnFootIsSelected", kWho);
+  equiptedOnFootButton = &scene.RequireButton("aircraftEquiptedOnFootButton", kWho).gameObject();
+  sellOnFootIcon = &scene.RequireImage("aircraftSellOnFootIcon", kWho).gameObject();
+  closeSellOnFootButton = &scene.RequireButton("aircraftCloseSellOnFootButton", kWho).gameObject();
+  selectedOnfootCar = &scene.RequireButton("aircraftSelectedOnfootCar", kWho).gameObject();
+  default_ = {.has = &hasOnFoot,
+              .isSelected = &onFootSelected,
+              .saveSelected = &saveAircraftOnFootSelected,
+              .selectedMarks = {aircraftOnFootIsSelected, equiptedOnFootButton},
+              .selectEntry = myOnFoot,
+              .ownedPicture = sellOnFootIcon,
+              .ownedScreenSelect = selectedOnfootCar,
+              .closeOwnedScreen = closeSellOnFootButton};
+
+  const std::string prefix = std::string(kWho) + ".";
+  game.actions.Register(prefix + "OnFootSelected", [this] { OnFootSelected(); });
+  game.actions.Register(prefix + "OnFootDeSelected", [this] { OnFootDeSelected(); });
+  game.actions.Register(prefix + "OpenSellOnFootScreen", [this] { OpenSellOnFootScreen(); });
+  game.actions.Register(prefix + "CloseSellOnFootScreen", [this] { CloseSellOnFootScreen(); });
+}
+
+// The table first, so that on foot's avoidance is the table's and not whatever the field held.
+void Aircraft::Start() {
+  for (std::size_t i = 0; i < kAircraftCount; ++i) {
+    aircraft[i].cost = kAircraftTypes[i].cost;
+    aircraft[i].avoidance = kAircraftTypes[i].avoidance;
+    aircraft[i].lifestyle = kAircraftTypes[i].lifestyle;
+  }
+  onFootAvoidance = kAircraftOnFoot.avoidance;
+  hasOnFoot = true;
+  OnFootSelected();
+}
+
+std::string Aircraft::OperationItem(StoreOperation, std::size_t plane) const { return kAircraftTypes[plane].stem; }
+
+std::string Aircraft::OperationName(StoreOperation op, std::size_t plane) const {
+  return NameOf(OperationsOf(kAircraftTypes[plane]), op);
+}
+
+void Aircraft::BuyRefused(std::size_t plane) {
+  if (aircraft[plane].has) return;  // a second tap: the purchase is done
+  uiAnimationManagerScript->Open(ScreenId::WarningScreen);
+  warrningDisplayText->SetText("You don't have enough cash to buy this!");
+}
+
+void Aircraft::FillBuyScreen(std::size_t i) {
+  const AircraftRow& a = kAircraftTypes[i];
+  buyAircraftNameDisplay->SetText(engine::Wording(gameManagerScript->isAppleIos, a.name, a.iosName));
+  buyAircraftPriceDisplay->SetText(engine::FormatMoney(aircraft[i].cost));
+  buyAircraftAdvoidanceDisplay->SetText(a.buyStatLabel ? a.buyStatLabel : kStatLabel);
+  for (std::size_t n = 0; n < buyEscapeBars.size(); ++n) buyEscapeBars[n]->SetActive(static_cast<int>(n) + 1 == a.bar);
+  aircraftLifestyleDisplay->SetText("Lifestyle: +" + std::to_string(aircraft[i].lifestyle));
+}
+
+void Aircraft::ClearBuyScreen(std::size_t) {
+  for (engine::GameObject* bar : buyEscapeBars) bar->SetActive(false);
+  buyAircraftNameDisplay->SetText("");
+  buyAircraftPriceDisplay->SetText("");
+  buyAircraftAdvoidanceDisplay->SetText("");
+  aircraftLifestyleDisplay->SetText("");
+}
+
+void Aircraft::FillSellScreen(std::size_t i) {
+  const AircraftRow& a = kAircraftTypes[i];
+  const bool chosen = aircraft[i].selected;
+  const char* name = engine::Wording(gameManagerScript->isAppleIos, a.name, a.iosName);
+  sellAircraftNameDisplay->SetText(!chosen && a.sellNameOther ? a.sellNameOther : name);
+  sellAircraftAdvoidanceisplay->SetText(!chosen && a.sellStatLabelOther ? a.sellStatLabelOther : kStatLabel);
+  for (std::size_t n = 0; n < sellEscapeBars.size(); ++n)
+    sellEscapeBars[n]->SetActive(static_cast<int>(n) + 1 == a.bar);
+  ownedAircraftLifestyleDisplay->SetText("Lifestyle: +" + std::to_string(aircraft[i].lifestyle));
+  for (std::size_t p = 0; p < kAircraftCount; ++p) aircraft[p].sellButton->SetActive(p == i && !chosen);
+}
+
+void Aircraft::ClearSellScreen(std::size_t i) {
+  for (engine::GameObject* bar : sellEscapeBars) bar->SetActive(false);
+  sellAircraftNameDisplay->SetText("");
+  sellAircraftAdvoidanceisplay->SetText("");
+  ownedAircraftLifestyleDisplay->SetText("");
+  aircraft[i].sellButton->SetActive(false);
+}
+
+void Aircraft::FillDefaultSellScreen() {
+  for (Plane& p : aircraft) p.sellButton->SetActive(false);
+  sellAircraftNameDisplay->SetText(kAircraftOnFoot.name);
+  sellAircraftAdvoidanceisplay->SetText(kStatLabel);
+  for (std::size_t n = 0; n < sellEscapeBars.size(); ++n)
+    sellEscapeBars[n]->SetActive(static_cast<int>(n) + 1 == kAircraftOnFoot.bar);
+  ownedAircraftLifestyleDisplay->SetText("Lifestyle: N/A");
+}
+
+void Aircraft::ClearDefaultSellScreen() {
+  for (engine::GameObject* bar : sellEscapeBars) bar->SetActive(false);
+  sellAircraftNameDisplay->SetText("");
+  sellAircraftAdvoidanceisplay->SetText("");
+  ownedAircraftLifestyleDisplay->SetText("");
+}
+
+void Aircraft::OnBought(std::size_t i) { playerScript->currentLifestyle += aircraft[i].lifestyle; }
+
+// Chosen from the detail panel, the panel's choose control goes with the choice.
+void Aircraft::OnSelected(std::size_t i) {
+  aircraftAvoidance = aircraft[i].avoidance;
+  aircraft[i].sellButton->SetActive(false);
+}
+
+void Aircraft::OnDefaultSelected(bool selected) {
+  if (selected) aircraftAvoidance = onFootAvoidance;
+}
+
+void Aircraft::ReportPurchase(std::size_t i) {
+  AchievementsAndLeaderboards& a = *achievementsAndLeaderboardsScript;
+  switch (kAircraftTypes[i].category) {
+    case AircraftCategory::Helicopter:
+      a.Choppa();
+      break;
+    case AircraftCategory::SmallPlane:
+      a.ClearSkies();
+      break;
+    case AircraftCategory::JetPlane:
+      a.GetSetJet();
+      break;
+  }
+  a.AirFleet();
 }
 
 }  // namespace kolvrane

@@ -108,6 +108,11 @@ inline constexpr std::size_t kAircraftCount = kAircraftTypes.size();
 
 inline const AircraftRow& AircraftOf(AircraftType type) { return kAircraftTypes[static_cast<std::size_t>(type)]; }
 
+// The owned mark on the aircraft's list entry.
+inline std::string OwnedIconOf(const AircraftRow& a) {
+  return engine::Spelled(a.ownedIcon, "owned" + std::string(a.stem) + "Icon");
+}
+
 // On foot: always owned, never bought; the dealer's own, apart from the car dealer's.
 struct AircraftOnFootRow {
   const char* stem;  // "PlayerSelectedAircraftOnFoot", OnFootSelected

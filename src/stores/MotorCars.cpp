@@ -1,13 +1,195 @@
 #include "stores/MotorCars.h"
 
+#include "core/Finances.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/Siblings.h"
+#include "engine/Format.h"
+#include "services/AchievementsAndLeaderboards.h"
 #include "ui/UiAnimationManager.h"
 #include "ui/UiTextManager.h"
 
 namespace kolvrane {
 
+namespace {
+
+constexpr const char* kWho = "MotorCars";
+constexpr const char* kStatLabel = "Escape Stat:";
+
+constexpr StoreSetup<Vehicle> kCarStore{
+    .item =
+        {
+            .cost = &Vehicle::cost,
+            .owned = &Vehicle::has,
+            .save = &Vehicle::save,
+            .forSale = &Vehicle::forSale,
+            .ownedMarks = {&Vehicle::ownedIcon, &Vehicle::my},
+            .buyPicture = &Vehicle::buyIcon,
+            .buyButton = &Vehicle::buyButton,
+            .buyControls = {&Vehicle::closeBuyButton},
+            .ownedPicture = &Vehicle::sellIcon,
+            .ownedControls = {&Vehicle::closeSellButton},
+            .isSelected = &Vehicle::isSelected,
+            .saveSelected = &Vehicle::saveSelected,
+            .selectedMarks = {&Vehicle::selected, &Vehicle::equiptedButton},
+            .selectEntry = &Vehicle::my,
+            .ownedScreenSelect = &Vehicle::selectedCar,
+        },
+    .ownedValue = &Finances::ownedCarValue,
+    .boughtPopUp = ScreenId::VehicleBoughtInfoScreen,
+    .cashDisplay = &UiTextManager::micksMotorsCashDisplay,
+    .removal = PopUpRemoval::WithTheClose,
+    .equips = true,
+};
+
+const char* SellName(const CarRow& c) { return c.sellName ? c.sellName : c.name; }
+
+}  // namespace
+
+MotorCars::MotorCars(engine::Game& game) : Store(game, vehicles, kCarStore) {}
+
 void MotorCars::Wire() {
-  RegisterPurchaseRecord(game, "MotorCars", ScreenId::VehicleBoughtInfoScreen, &UiTextManager::micksMotorsCashDisplay,
-                         PopUpRemoval::WithTheClose, LastPurchaseInfo);
+  WireStore(kWho);
+  FindSibling(game, playerScript, "Player", kWho);
+  FindSibling(game, gameManagerScript, "GameManager", kWho);
+
+  engine::Scene& scene = game.scene;
+  warrningDisplayText = &scene.RequireText("warrningDisplayText", kWho);
+  buyCarNameDisplay = &scene.RequireText("buyCarNameDisplay", kWho);
+  buyCarPriceDisplay = &scene.RequireText("buyCarPriceDisplay", kWho);
+  buyCarSpeedDisplay = &scene.RequireText("buyCarSpeedDisplay", kWho);
+  carLifestyleDisplay = &scene.RequireText("carLifestyleDisplay", kWho);
+  sellCarNameDisplay = &scene.RequireText("sellCarNameDisplay", kWho);
+  sellCarSpeedDisplay = &scene.RequireText("sellCarSpeedDisplay", kWho);
+  ownedCarLifestyleDisplay = &scene.RequireText("ownedCarLifestyleDisplay", kWho);
+  for (std::size_t n = 0; n < buySpeedBars.size(); ++n) {
+    buySpeedBars[n] = &scene.RequireImage("buySpeedBar" + std::to_string(n + 1), kWho).gameObject();
+    sellSpeedBars[n] = &scene.RequireImage("sellSpeedBar" + std::to_string(n + 1), kWho).gameObject();
+  }
+
+  for (std::size_t i = 0; i < kVehicleCount; ++i) {
+    const std::string s = kCars[i].stem;
+    const std::string x = engine::LowerFirst(s);
+    Vehicle& v = vehicles[i];
+    v.forSale = &scene.RequireButton(x + "ForSale", kWho);
+    v.ownedIcon = &scene.RequireObject(x + "OwnedIcon", kWho);
+    v.my = &scene.RequireButton("my" + s, kWho).gameObject();
+    v.selected = &scene.RequireObject(x + "Selected", kWho);
+    v.equiptedButton = &scene.RequireButton("equipted" + s + "Button", kWho).gameObject();
+    v.buyIcon = &scene.RequireImage("buy" + s + "Icon", kWho).gameObject();
+    v.buyButton = &scene.RequireButton("buy" + s + "Button", kWho);
+    v.closeBuyButton = &scene.RequireButton("closeBuy" + s + "Button", kWho).gameObject();
+    v.sellIcon = &scene.RequireImage("sell" + s + "Icon", kWho).gameObject();
+    v.selectedCar = &scene.RequireButton("selected" + s + "Car", kWho).gameObject();
+    v.closeSellButton = &scene.RequireButton("closeSell" + s + "Button", kWho).gameObject();
+  }
+
+  onFootSelectedMark = &scene.RequireObject("onFootSelected", kWho);
+  equiptedOnFootButton = &scene.RequireButton("equiptedOnFootButton", kWho).gameObject();
+  myOnFoot = &scene.RequireButton("myOnFoot", kWho).gameObject();
+  sellOnFootIcon = &scene.RequireImage("sellOnFootIcon", kWho).gameObject();
+  selectedOnfootCar = &scene.RequireButton("selectedOnfootCar", kWho).gameObject();
+  closeSellOnFootButton = &scene.RequireButton("closeSellOnFootButton", kWho).gameObject();
+  default_ = {.has = &hasOnFoot,
+              .isSelected = &isOnFootSelected,
+              .saveSelected = &saveOnFootSelected,
+              .selectedMarks = {onFootSelectedMark, equiptedOnFootButton},
+              .selectEntry = myOnFoot,
+              .ownedPicture = sellOnFootIcon,
+              .ownedScreenSelect = selectedOnfootCar,
+              .closeOwnedScreen = closeSellOnFootButton};
+
+  const std::string prefix = std::string(kWho) + ".";
+  game.actions.Register(prefix + "OnFootSelected", [this] { OnFootSelected(); });
+  game.actions.Register(prefix + "OnFootDeSelected", [this] { OnFootDeSelected(); });
+  game.actions.Register(prefix + "OpenSellOnFootScreen", [this] { OpenSellOnFootScreen(); });
+  game.actions.Register(prefix + "CloseSellOnFootScreen", [this] { CloseSellOnFootScreen(); });
+}
+
+// The table's values are the same in every game; the save's restore comes after and puts the
+// stored vehicle back in use.
+void MotorCars::Start() {
+  for (std::size_t i = 0; i < kVehicleCount; ++i) {
+    vehicles[i].cost = kCars[i].cost;
+    vehicles[i].speed = kCars[i].speed;
+    vehicles[i].lifestyle = kCars[i].lifestyle;
+  }
+  onFootSpeed = kCarOnFoot.speed;
+  hasOnFoot = true;
+  OnFootSelected();
+}
+
+std::string MotorCars::OperationItem(StoreOperation, std::size_t vehicle) const { return kCars[vehicle].stem; }
+
+std::string MotorCars::OperationName(StoreOperation op, std::size_t vehicle) const {
+  return NameOf(OperationsOf(kCars[vehicle]), op);
+}
+
+void MotorCars::BuyRefused(std::size_t vehicle) {
+  if (vehicles[vehicle].has) return;  // a second tap: the purchase is done
+  uiAnimationManagerScript->Open(ScreenId::WarningScreen);
+  warrningDisplayText->SetText("You don't have enough cash to buy this!");
+}
+
+void MotorCars::FillBuyScreen(std::size_t i) {
+  const CarRow& c = kCars[i];
+  buyCarNameDisplay->SetText(engine::Wording(gameManagerScript->isAppleIos, c.name, c.iosName));
+  buyCarPriceDisplay->SetText("Value: $" + engine::FormatN0(vehicles[i].cost));
+  buyCarSpeedDisplay->SetText(kStatLabel);
+  for (std::size_t n = 0; n < buySpeedBars.size(); ++n) buySpeedBars[n]->SetActive(static_cast<int>(n) + 1 == c.bar);
+  carLifestyleDisplay->SetText("Lifestyle: +" + std::to_string(vehicles[i].lifestyle));
+}
+
+void MotorCars::ClearBuyScreen(std::size_t) {
+  for (engine::GameObject* bar : buySpeedBars) bar->SetActive(false);
+  buyCarNameDisplay->SetText("");
+  buyCarPriceDisplay->SetText("");
+  buyCarSpeedDisplay->SetText("");
+  carLifestyleDisplay->SetText("");
+}
+
+void MotorCars::FillSellScreen(std::size_t i) {
+  const CarRow& c = kCars[i];
+  sellCarNameDisplay->SetText(SellName(c));
+  sellCarSpeedDisplay->SetText(kStatLabel);
+  for (std::size_t n = 0; n < sellSpeedBars.size(); ++n) sellSpeedBars[n]->SetActive(static_cast<int>(n) + 1 == c.bar);
+  ownedCarLifestyleDisplay->SetText("Lifestyle: +" + std::to_string(vehicles[i].lifestyle));
+}
+
+void MotorCars::ClearSellScreen(std::size_t) {
+  for (engine::GameObject* bar : sellSpeedBars) bar->SetActive(false);
+  sellCarNameDisplay->SetText("");
+  sellCarSpeedDisplay->SetText("");
+  ownedCarLifestyleDisplay->SetText("");
+}
+
+void MotorCars::FillDefaultSellScreen() {
+  sellCarNameDisplay->SetText(kCarOnFoot.name);
+  sellCarSpeedDisplay->SetText(kStatLabel);
+  for (std::size_t n = 0; n < sellSpeedBars.size(); ++n)
+    sellSpeedBars[n]->SetActive(static_cast<int>(n) + 1 == kCarOnFoot.bar);
+  ownedCarLifestyleDisplay->SetText("Lifestyle: N/A");
+}
+
+// The lifestyle text stays until the next sell screen sets it.
+void MotorCars::ClearDefaultSellScreen() {
+  for (engine::GameObject* bar : sellSpeedBars) bar->SetActive(false);
+  sellCarNameDisplay->SetText("");
+  sellCarSpeedDisplay->SetText("");
+}
+
+void MotorCars::OnBought(std::size_t i) { playerScript->currentLifestyle += vehicles[i].lifestyle; }
+
+void MotorCars::OnSelected(std::size_t i) { carSpeed = vehicles[i].speed; }
+
+void MotorCars::OnDefaultSelected(bool selected) {
+  inCar = !selected;
+  if (selected) carSpeed = onFootSpeed;
+}
+
+void MotorCars::ReportPurchase(std::size_t) {
+  achievementsAndLeaderboardsScript->GetSomeWheels();
+  achievementsAndLeaderboardsScript->CarCollector();
 }
 
 }  // namespace kolvrane

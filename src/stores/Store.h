@@ -55,6 +55,20 @@ struct StoreSetup {
   bool equips = false;  // a purchase equips the item at once
 };
 
+// An entry outside the catalogue that is always owned and never bought (on foot): the store's own
+// fields and widgets, named as the store names them, set by the store as it is wired. Equipping
+// it lets go of every item, and equipping an item lets go of it.
+struct DefaultEntry {
+  bool* has = nullptr;
+  bool* isSelected = nullptr;
+  std::int32_t* saveSelected = nullptr;
+  std::array<engine::GameObject*, 2> selectedMarks{};  // shown while in use
+  engine::GameObject* selectEntry = nullptr;           // its entry in the owned list while not in use
+  engine::GameObject* ownedPicture = nullptr;
+  engine::GameObject* ownedScreenSelect = nullptr;  // the owned screen's select button: not in use
+  engine::GameObject* closeOwnedScreen = nullptr;
+};
+
 // What every store does the same way, whatever its items.
 class StoreBase : public engine::Component {
  public:
@@ -68,6 +82,7 @@ class StoreBase : public engine::Component {
  protected:
   void WireSiblings(const char* who);
   void BindOperation(const char* who, StoreOperation op, const std::string& item, engine::Actions::Action action);
+  void BindNamed(const char* who, const std::string& operation, engine::Actions::Action action);
   // The money texts keep the old amount until the bought pop-up's roll.
   void HoldCashTexts();
   void WritePendingChanges();
@@ -131,10 +146,10 @@ class Store : public StoreBase {
     ReportPurchase(i);
   }
 
-  // OpenSellXScreen: shows an owned item.
+  // OpenSellXScreen: shows an owned item, or the one a stored game has in use.
   void OpenSellScreen(ItemType type) {
     const std::size_t i = IndexOf(type);
-    if (i >= N || !(items_[i].*L().owned)) return;
+    if (i >= N || !(items_[i].*L().owned || InUse(type))) return;
     ShowOwnedScreenOf(i);
     FillSellScreen(i);
   }
@@ -149,31 +164,97 @@ class Store : public StoreBase {
   void Selected(ItemType type) {
     const std::size_t i = IndexOf(type);
     if (i >= N || !L().isSelected || !(items_[i].*L().owned)) return;
-    Item& item = items_[i];
-    item.*L().isSelected = true;
-    SetParts(L().selectedMarks, item, true);
-    if (L().selectEntry) (item.*L().selectEntry)->SetActive(false);
-    if (L().ownedScreenSelect) (item.*L().ownedScreenSelect)->SetActive(false);
-    for (std::size_t other = 0; other < N; ++other)
-      if (other != i) DeSelected(TypeOf(other));
-    item.*L().saveSelected = 1;
-    OnSelected(i);
-    WritePendingChanges();
+    PutInUse(i);
   }
-  // XDeSelected: an item not owned keeps its state untouched.
+  // The save's restore: what a stored game has in use, owned or not, as the stored flag says.
+  void SelectStored(ItemType type) {
+    const std::size_t i = IndexOf(type);
+    if (i >= N || !L().isSelected) return;
+    PutInUse(i);
+  }
+  // XDeSelected: an item not owned keeps its state untouched, unless a stored game put it in use.
   void DeSelected(ItemType type) {
     const std::size_t i = IndexOf(type);
-    if (i >= N || !L().isSelected || !(items_[i].*L().owned)) return;
+    if (i >= N || !L().isSelected) return;
     Item& item = items_[i];
+    if (!(item.*L().owned) && !(item.*L().isSelected)) return;
     item.*L().isSelected = false;
     SetParts(L().selectedMarks, item, false);
-    if (L().selectEntry) (item.*L().selectEntry)->SetActive(true);
+    if (L().selectEntry) (item.*L().selectEntry)->SetActive(item.*L().owned);
     item.*L().saveSelected = 0;
     WritePendingChanges();
   }
   // For an entry outside the catalogue that is always owned (on foot).
   void DeSelectAll() {
     for (std::size_t i = 0; i < N; ++i) DeSelected(TypeOf(i));
+  }
+
+  // ---- The default entry (OnFootSelected, OnFootDeSelected, OpenSellOnFootScreen ...). ----
+  void SelectDefault() {
+    DefaultEntry& d = default_;
+    if (!d.isSelected) return;
+    *d.isSelected = true;
+    SetObjects(d.selectedMarks, true);
+    SetObject(d.selectEntry, false);
+    SetObject(d.ownedScreenSelect, false);
+    DeSelectAll();
+    *d.saveSelected = 1;
+    OnDefaultSelected(true);
+    WritePendingChanges();
+  }
+  void DeSelectDefault() {
+    DefaultEntry& d = default_;
+    if (!d.isSelected || !*d.has) return;
+    *d.isSelected = false;
+    SetObjects(d.selectedMarks, false);
+    SetObject(d.selectEntry, true);
+    *d.saveSelected = 0;
+    OnDefaultSelected(false);
+    WritePendingChanges();
+  }
+  void OpenDefaultOwnedScreen() {
+    DefaultEntry& d = default_;
+    if (!d.isSelected) return;
+    ShowOwnedScreenOf(kNoItem);
+    SetObject(d.ownedPicture, true);
+    SetObject(d.ownedScreenSelect, !*d.isSelected);
+    SetObject(d.closeOwnedScreen, true);
+    FillDefaultSellScreen();
+  }
+  void CloseDefaultOwnedScreen() {
+    DefaultEntry& d = default_;
+    if (!d.isSelected) return;
+    SetObject(d.ownedPicture, false);
+    SetObject(d.ownedScreenSelect, false);
+    SetObject(d.closeOwnedScreen, false);
+    ClearDefaultSellScreen();
+  }
+
+  // ---- The save's restore, around its walk of the stored flags. ----
+  bool InUse(ItemType type) const { return L().isSelected && items_[IndexOf(type)].*L().isSelected; }
+  bool DefaultInUse() const { return default_.isSelected && *default_.isSelected; }
+  bool StoredOwned(ItemType type) const { return items_[IndexOf(type)].*L().save == 1; }
+  bool StoredInUse(ItemType type) const { return L().saveSelected && items_[IndexOf(type)].*L().saveSelected == 1; }
+  bool DefaultStoredInUse() const { return default_.saveSelected && *default_.saveSelected == 1; }
+  // A stored item comes back as its purchase left it, unpaid and not yet in use.
+  void RestoreOwned(ItemType type) {
+    Item& item = items_[IndexOf(type)];
+    item.*L().owned = true;
+    item.*L().save = 1;
+    if (L().forSale) (item.*L().forSale)->SetInteractable(false);
+    SetParts(L().ownedMarks, item, true);
+  }
+  // A new game: the item neither owned nor in use, buyable again.
+  void Forget(ItemType type) {
+    Item& item = items_[IndexOf(type)];
+    item.*L().owned = false;
+    item.*L().save = 0;
+    if (L().forSale) (item.*L().forSale)->SetInteractable(true);
+    SetParts(L().ownedMarks, item, false);
+    if (!L().isSelected) return;
+    item.*L().isSelected = false;
+    item.*L().saveSelected = 0;
+    SetParts(L().selectedMarks, item, false);
   }
 
   bool CanBuy(ItemType type) const {
@@ -200,7 +281,7 @@ class Store : public StoreBase {
     for (std::size_t i = 0; i < N; ++i) {
       const ItemType type = TypeOf(i);
       const auto bind = [&](StoreOperation op, void (Store::*operation)(ItemType)) {
-        BindOperation(who, op, OperationItem(op, i), [this, operation, type] { (this->*operation)(type); });
+        BindNamed(who, OperationName(op, i), [this, operation, type] { (this->*operation)(type); });
       };
       bind(StoreOperation::Buy, &Store::Buy);
       bind(StoreOperation::OpenBuyScreen, &Store::OpenBuyScreen);
@@ -217,6 +298,10 @@ class Store : public StoreBase {
   // ---- Hooks: what the stores do differently. ----
   // X in the item's operation names; `op` is given for the items a store spells differently.
   virtual std::string OperationItem(StoreOperation op, std::size_t item) const = 0;
+  // The whole operation name, for a store whose irregular names break the pattern's frame.
+  virtual std::string OperationName(StoreOperation op, std::size_t item) const {
+    return StoreOperationName(op, OperationItem(op, item));
+  }
   // A gate besides the cash and the ownership (a licence, a rank).
   virtual bool BuyAllowed(std::size_t) const { return true; }
   // The store's warning when a purchase is refused as it runs, where it has one.
@@ -236,6 +321,13 @@ class Store : public StoreBase {
   virtual void OnSelected(std::size_t) {}
   // The achievement trackers.
   virtual void ReportPurchase(std::size_t) {}
+  // After the default entry was put in use or let go.
+  virtual void OnDefaultSelected(bool) {}
+  virtual void FillDefaultSellScreen() {}
+  virtual void ClearDefaultSellScreen() {}
+
+  // The store's default entry, where it has one; left empty, the store has none.
+  DefaultEntry default_{};
 
   // Shows `parts` of the one item `shown` (kNoItem: of none) and hides them for every other.
   template <std::size_t K>
@@ -250,6 +342,28 @@ class Store : public StoreBase {
   static void SetParts(const std::array<ItemPart<Item>, K>& parts, Item& item, bool on) {
     for (ItemPart<Item> part : parts)
       if (part) (item.*part)->SetActive(on);
+  }
+
+  template <std::size_t K>
+  static void SetObjects(const std::array<engine::GameObject*, K>& objects, bool on) {
+    for (engine::GameObject* o : objects) SetObject(o, on);
+  }
+  static void SetObject(engine::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+  }
+
+  void PutInUse(std::size_t i) {
+    Item& item = items_[i];
+    item.*L().isSelected = true;
+    SetParts(L().selectedMarks, item, true);
+    if (L().selectEntry) (item.*L().selectEntry)->SetActive(false);
+    if (L().ownedScreenSelect) (item.*L().ownedScreenSelect)->SetActive(false);
+    for (std::size_t other = 0; other < N; ++other)
+      if (other != i) DeSelected(TypeOf(other));
+    DeSelectDefault();
+    item.*L().saveSelected = 1;
+    OnSelected(i);
+    WritePendingChanges();
   }
 
   void ShowBuyScreenOf(std::size_t shown) {
@@ -269,6 +383,10 @@ class Store : public StoreBase {
       if (L().ownedScreenSelect) (item.*L().ownedScreenSelect)->SetActive(i == shown && !(item.*L().isSelected));
     }
     ShowOnly(L().ownedControls, shown);
+    if (shown == kNoItem) return;
+    SetObject(default_.ownedPicture, false);
+    SetObject(default_.ownedScreenSelect, false);
+    SetObject(default_.closeOwnedScreen, false);
   }
 
   std::array<Item, N>& items_;

@@ -53,4 +53,18 @@ inline ItemOperations ItemOperationsOf(std::string_view item, const OperationSpe
           StoreOperationName(Op::DeSelected, item, x)};
 }
 
+// The one of them that `op` names.
+inline const std::string& NameOf(const ItemOperations& o, StoreOperation op) {
+  switch (op) {
+    case StoreOperation::Buy: return o.buy;
+    case StoreOperation::OpenBuyScreen: return o.openBuy;
+    case StoreOperation::CloseBuyScreen: return o.closeBuy;
+    case StoreOperation::OpenSellScreen: return o.openSell;
+    case StoreOperation::CloseSellScreen: return o.closeSell;
+    case StoreOperation::Selected: return o.selected;
+    case StoreOperation::DeSelected: return o.deSelected;
+  }
+  return o.buy;
+}
+
 }  // namespace kolvrane

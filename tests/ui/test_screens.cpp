@@ -11,6 +11,7 @@
 #include "stores/Aircraft.h"
 #include "stores/GunStore.h"
 #include "stores/JewleryStore.h"
+#include "stores/AircraftLicence.h"
 #include "stores/MotorCars.h"
 #include "stores/Residential.h"
 #include "support/Harness.h"
@@ -293,6 +294,7 @@ TEST_F(Screens, ANewGameLeavesNoneOfTheLastGamesMenusAndStoresOpen) {
   };
   h.Press("CloseTitleButton");
   h.Press("CloseCreatePlayerButton");
+  h.Get<kolvrane::AircraftLicence>().ownedAircraftLicence = 1;  // the aircraft dealer's way in
   h.Step(kRemovalFrames);
   for (const Path& path : paths)
     for (const char* button : path.buttons) h.Press(button);
