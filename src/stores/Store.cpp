@@ -18,6 +18,10 @@ void StoreBase::BindOperation(const char* who, StoreOperation op, const std::str
   game.actions.Register(std::string(who) + "." + StoreOperationName(op, item), std::move(action));
 }
 
+void StoreBase::BindNamedOperation(const char* who, const std::string& operation, engine::Actions::Action action) {
+  game.actions.Register(std::string(who) + "." + operation, std::move(action));
+}
+
 void StoreBase::HoldCashTexts() { uiTextManagerScript->allowCashUpdateUI = false; }
 
 void StoreBase::WritePendingChanges() { game.store->Save(); }

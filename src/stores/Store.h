@@ -68,6 +68,7 @@ class StoreBase : public engine::Component {
  protected:
   void WireSiblings(const char* who);
   void BindOperation(const char* who, StoreOperation op, const std::string& item, engine::Actions::Action action);
+  void BindNamedOperation(const char* who, const std::string& operation, engine::Actions::Action action);
   // The money texts keep the old amount until the bought pop-up's roll.
   void HoldCashTexts();
   void WritePendingChanges();
@@ -200,7 +201,7 @@ class Store : public StoreBase {
     for (std::size_t i = 0; i < N; ++i) {
       const ItemType type = TypeOf(i);
       const auto bind = [&](StoreOperation op, void (Store::*operation)(ItemType)) {
-        BindOperation(who, op, OperationItem(op, i), [this, operation, type] { (this->*operation)(type); });
+        BindNamedOperation(who, OperationName(op, i), [this, operation, type] { (this->*operation)(type); });
       };
       bind(StoreOperation::Buy, &Store::Buy);
       bind(StoreOperation::OpenBuyScreen, &Store::OpenBuyScreen);
@@ -217,6 +218,10 @@ class Store : public StoreBase {
   // ---- Hooks: what the stores do differently. ----
   // X in the item's operation names; `op` is given for the items a store spells differently.
   virtual std::string OperationItem(StoreOperation op, std::size_t item) const = 0;
+  // The whole operation name, for a store whose irregular names are more than an item word.
+  virtual std::string OperationName(StoreOperation op, std::size_t item) const {
+    return StoreOperationName(op, OperationItem(op, item));
+  }
   // A gate besides the cash and the ownership (a licence, a rank).
   virtual bool BuyAllowed(std::size_t) const { return true; }
   // The store's warning when a purchase is refused as it runs, where it has one.
