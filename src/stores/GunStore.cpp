@@ -247,8 +247,10 @@ void GunStore::FillOwnedPanel(WeaponId id) {
     // The knuckle duster's controls share the panel.
     sellKnuckleDusterIcon->SetActive(false);
     closeSellKnuckleDusterButton->SetActive(false);
-    selectedKnuckleDuster->SetActive(false);
   }
+  // The panel's own close leaves the last weapon's equip control up: only this one's may show.
+  selectedKnuckleDuster->SetActive(false);
+  for (Weapon& w : weapons) w.selected->SetActive(false);
   sellGunNameDisplay->SetText(inUse && row.sellNameEquipped ? row.sellNameEquipped : row.name);
   sellGunDamageDisplay->SetText("Damage:");
   ShowBar(sellDamageBars, row.damageBar);

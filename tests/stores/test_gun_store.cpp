@@ -149,6 +149,15 @@ TEST_F(GunStoreTest, TheOwnedWeaponPanelShowsItsClassAmmunition) {
   gunStore.AmmoOf(AmmoKind::SniperRifle).held = 1500;
   h.Step();
 
+  // Left by the panel's own close, the axe's equip control does not follow onto the Glock's panel.
+  OpenOwnedWeapon(WeaponOf(WeaponId::Axe), false);
+  EXPECT_TRUE(h.Visible("selectedAxe"));
+  h.Press("CloseSellGunButton");
+  OpenOwnedWeapon(WeaponOf(WeaponId::Glock17), false);
+  EXPECT_FALSE(h.Visible("selectedAxe"));
+  EXPECT_TRUE(h.Visible("selectedGlock17"));
+  h.Press("closeSellGlock17Button");
+
   OpenOwnedWeapon(WeaponOf(WeaponId::Axe), false);
   EXPECT_EQ(h.Text("gunSellScreenAmmoDisplay"), "Current Ammo: N/A");
   EXPECT_EQ(h.Text("sellGunNameDisplay"), "Axe");
