@@ -164,3 +164,23 @@ TEST_F(SafeHouseTest, TheHostelOpensAtAnyRankTheIslandOnlyAtKingpin) {
 }
 
 }  // namespace
+
+namespace {
+
+using NamesTest = shops_testing::ShopsTest;
+
+// The operations spelled as the stores have always spelled them are the ones bound.
+TEST_F(NamesTest, TheIrregularOperationNamesAreTheBoundOnes) {
+  for (const char* name : {"GunStore.CloseBuyHKUspScreen", "GunStore.OpenSellAk47creen", "GunStore.BuyUmp",
+                           "GunStore.OpenBuyUmpScreen", "GunStore.CloseBuyUmpScreen", "GunStore.OpenSellUMPScreen",
+                           "GunStore.CloseSellUmpScreen", "GunStore.OpenSellKnuckleDusterScreen",
+                           "JewleryStore.OpenBuyRedScreen", "JewleryStore.CloseBuyMedallionNecklaceNecklaceScreen",
+                           "JewleryStore.CloseSellDollarNecklacecreen", "JewleryStore.CloseSellGoldNecklacecreen",
+                           "JewleryStore.CloseSelPearlNecklaceScreen", "Residential.OpenBuyBoatHouseScreen",
+                           "Weapons.SelectKnuckleDuster", "Weapons.DeselectTac50"})
+    EXPECT_TRUE(h.game().actions.Has(name)) << name;
+  EXPECT_FALSE(h.game().actions.Has("GunStore.BuyUMP"));
+  EXPECT_FALSE(h.game().actions.Has("JewleryStore.OpenBuyRedWatchScreen"));
+}
+
+}  // namespace
