@@ -56,6 +56,10 @@ def rank_locks(cat):
             entries.append(button(f"main{h['stem']}Button", h["name"], "RankSystem." + h["gate"]["operation"],
                                   "entry", children=[lock(h["gate"]["lockIcon"])]))
             placed.append(h["gate"]["lockIcon"])
+        else:  # open from the start: its entry fills and opens the buy screen itself
+            entries.append(button(f"main{h['stem']}Button", h["name"],
+                                  ["UiAnimationManager.OpenBuyResidentialScreen",
+                                   "Residential." + h["operations"]["openBuy"]], "entry"))
     objects.append({"parent": "residentialMenuScreen", "name": "safeHouseEntries",
                     "ui": {"layout": "column", "class": "list"}, "children": entries})
 

@@ -148,7 +148,9 @@ def texts_scene(cat):
     texts.append({"parent": "buyAmmoScreen", "name": "buyAmmoDetails", "ui": {"layout": "column"},
                   "children": [text("buyAmmoNameDisplay", "", "name"), text("buyAmmoPriceDisplay", "$", "price"),
                                text("currentAmmoDisplay"), text("MaxAmmoUnitsCanBuyDisplay")] +
-                              [{"name": a["inputField"], "active": False, "input": {"content": "integer", "limit": 9}}
+                              [{"name": f"activate{a['stem']}AmmoInputField", "active": False, "children": [
+                                  {"name": a["inputField"], "input": {"content": "integer", "limit": 9},
+                                   "ui": {"class": "quantity"}}]}
                                for a in cat["ammoClasses"]]})
     texts.append({"parent": "labMenuScreen", "name": "labNames", "ui": {"layout": "column", "class": "list"},
                   "children": [text(f"{lower(lab['stem'])}LabNameDisplay", lab["name"]) for lab in labs]})

@@ -235,10 +235,45 @@ json AmmoClasses() {
   return rows;
 }
 
+json WeaponClasses() {
+  json rows = json::array();
+  for (const WeaponClassRow& c : kWeaponClasses)
+    rows.push_back({{"flag", c.flag},
+                    {"panel", ScreenInfo(c.screen).panel},
+                    {"ammo", c.ammo ? json(AmmoClassOf(*c.ammo).stem) : json(nullptr)}});
+  return rows;
+}
+
+json Weapons() {
+  json rows = json::array();
+  for (const WeaponRow& w : kWeapons) {
+    const WeaponOperations o = OperationsOf(w);
+    rows.push_back({{"stem", w.stem},
+                    {"lowerStem", FieldStemOf(w)},
+                    {"name", w.name},
+                    {"sold", w.type.has_value()},
+                    {"weaponClass", static_cast<int>(w.weaponClass)},
+                    {"ammoLabelStem", engine::Spelled(w.ammoLabelStem, w.stem)},
+                    {"operations", {{"buy", o.buy}, {"openBuy", o.openBuy}, {"closeBuy", o.closeBuy},
+                                    {"openSell", o.openSell}, {"closeSell", o.closeSell}, {"select", o.select}}}});
+  }
+  return rows;
+}
+
+json Jewels() {
+  json rows = json::array();
+  for (const JewelRow& j : kJewels)
+    rows.push_back({{"stem", j.stem},
+                    {"name", j.name},
+                    {"kind", j.kind == JewelKind::Watch ? "watch" : j.kind == JewelKind::Ring ? "ring" : "necklace"},
+                    {"operations", Operations(OperationsOf(j))}});
+  return rows;
+}
+
 json SafeHouses() {
   json rows = json::array();
   for (const SafeHouseRow& h : kSafeHouses)
-    rows.push_back({{"stem", h.stem}, {"name", h.name}, {"gate", Gate(h.gate)}});
+    rows.push_back({{"stem", h.stem}, {"name", h.name}, {"gate", Gate(h.gate)}, {"operations", Operations(OperationsOf(h))}});
   return rows;
 }
 
@@ -339,6 +374,9 @@ json ExportCatalogues() {
           {"pilotLicenceCost", AircraftLicence::kCost},
           {"ammoClasses", AmmoClasses()},
           {"safeHouses", SafeHouses()},
+          {"weaponClasses", WeaponClasses()},
+          {"weapons", Weapons()},
+          {"jewels", Jewels()},
           {"safeHouseStoredOrder", SafeHouseStoredOrder()},
           {"crimeEntries", CrimeEntries()},
           {"gates", Gates()},

@@ -17,6 +17,7 @@ class Battle : public engine::Component {
     aircraftRunButton = &scene.RequireObject("aircraftRunButton", "Battle");
     selectedCarList = &scene.RequireObject("selectedCarList", "Battle");
     selectedAircraftList = &scene.RequireObject("selectedAircraftList", "Battle");
+    battleDisplay = &scene.RequireText("battleDisplay", "Battle");
     game.actions.Register("Battle.ResetFight", [this] { ResetFight(); });
   }
 
@@ -34,6 +35,10 @@ class Battle : public engine::Component {
   bool isCops = false;  // the coming opponent is law enforcement
   bool isCarSelected = false;
   bool isAircraftSelected = false;
+  // The fight's message line, and what the weapon in use hands the player's next attack.
+  engine::Text* battleDisplay = nullptr;
+  float playersAccuracy = 0;
+  int playersAttackDamage = 0;
 
  private:
   void SelectEscape(bool byCar) {

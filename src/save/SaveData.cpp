@@ -93,6 +93,31 @@ void RestoreInUse(Dealer& dealer, std::int32_t hasSaved, const Rows& rows, const
   dealer.SelectDefault();
 }
 
+// Where an item shows that it is owned: its owned flag, its store entry (clickable while it can be
+// bought), its owned mark and its entry among the owned (null where the store keeps none).
+template <class Item>
+struct OwnedMarks {
+  bool Item::*owned;
+  engine::Button* Item::*entry;
+  engine::GameObject* Item::*icon;
+  engine::GameObject* Item::*listEntry = nullptr;
+};
+
+// A new game makes every item buyable again; a stored game marks what it owns and shows the
+// my-assets section for it. An item a stored game does not own stays as the scene started it.
+template <class Items, class Item>
+void RestoreOwned(bool saved, Items& items, const OwnedMarks<Item>& m, engine::GameObject* assets) {
+  for (Item& item : items) {
+    const bool owned = saved && item.save == 1;
+    if (saved && !owned) continue;
+    item.*m.owned = owned;
+    (item.*m.entry)->SetInteractable(!owned);
+    (item.*m.icon)->SetActive(owned);
+    if (m.listEntry) (item.*m.listEntry)->SetActive(owned);
+    if (owned && assets) assets->SetActive(true);
+  }
+}
+
 }  // namespace
 
 // ---- Wiring. ----
@@ -242,7 +267,11 @@ void SaveData::CompanyData() {
 
 void SaveData::ResidentialData() {
   Restore(stored::SafeHouseFamily(*this));
-  FollowStoredOwned(hasSaved == 1, residentialScript->houses, &Residential::House::owned);
+  // The space and lifestyle come back with the player's totals, not again from the houses.
+  using House = Residential::House;
+  RestoreOwned(hasSaved == 1, residentialScript->houses,
+               OwnedMarks<House>{&House::owned, &House::mainButton, &House::ownedIcon, &House::ownedButton},
+               residentialScript->myAssetsSection);
 }
 
 void SaveData::DrugsData() {
@@ -310,7 +339,41 @@ void SaveData::DrugLabData() {
 
 void SaveData::GunData() {
   Restore(stored::WeaponFamily(*this));
-  FollowStoredOwned(hasSaved == 1, gunStoreScript->weapons, &GunStore::Weapon::has);
+  GunStore& store = *gunStoreScript;
+  Weapons& weapons = *weaponsScript;
+  using Weapon = GunStore::Weapon;
+  const OwnedMarks<Weapon> marks{&Weapon::has, &Weapon::forSale, &Weapon::ownedIcon};
+  if (hasSaved != 1) {
+    // Equipped while the older game's weapons are still owned, so that its deselects take the
+    // equipped look off the weapon that was in use.
+    weapons.Select(WeaponId::KnuckleDuster);
+    RestoreOwned(false, store.weapons, marks, nullptr);
+    for (const WeaponRow& row : kWeapons)
+      if (row.type) weapons.HideOwned(row.id);
+    return;
+  }
+  RestoreOwned(true, store.weapons, marks, nullptr);
+  for (const WeaponRow& row : kWeapons)
+    if (row.type && store.Has(row.id)) weapons.ShowOwned(row.id);
+  // The last weapon marked in use is the one in use, as the game has always read it; a weapon not
+  // owned is not handed over, and with none the knuckle duster stands in.
+  std::optional<WeaponId> inUse;
+  for (const WeaponRow& row : kWeapons) {
+    if (weapons.Of(row.id).saveSelected != 1) continue;
+    const std::string key = StoredKeysOf(row).selected;
+    if (!store.Has(row.id)) {
+      stored::Warn(key, "marks a weapon in use that is not owned; ignored");
+      weapons.Of(row.id).saveSelected = 0;
+      continue;
+    }
+    if (inUse) stored::Warn(key, "marks a second weapon in use; the later one is equipped");
+    inUse = row.id;
+  }
+  if (!inUse) {
+    engine::Log::Warning("Stored game: no weapon is marked in use; the knuckle duster is equipped");
+    inUse = WeaponId::KnuckleDuster;
+  }
+  weapons.Select(*inUse);
 }
 
 void SaveData::AmmoData() { Restore(stored::AmmoFamily(*this)); }
@@ -329,7 +392,9 @@ void SaveData::AircraftData() {
 
 void SaveData::JewelleryData() {
   Restore(stored::JewelFamily(*this));
-  FollowStoredOwned(hasSaved == 1, jewleryStoreScript->jewels, &JewleryStore::Jewel::owned);
+  RestoreOwned(hasSaved == 1, jewleryStoreScript->jewels,
+               OwnedMarks<Jewel>{&Jewel::owned, &Jewel::mainButton, &Jewel::ownedIcon, &Jewel::ownedButton},
+               jewleryStoreScript->myAssetsSection);
 }
 
 void SaveData::AirportData() {

@@ -36,6 +36,17 @@ class AchievementsAndLeaderboards : public engine::Component {
   virtual void AirFleet() {}
   virtual void HitTheRoadJack() {}
   virtual void PilotProgram() {}
+  // The gun store's, one per weapon class.
+  virtual void LetsFight() {}
+  virtual void StrapUp() {}
+  virtual void TheHunt() {}
+  virtual void ThisMeansWar() {}
+  virtual void ShootEmUp() {}
+  virtual void AmericanSniper() {}
+  virtual void BlingBling() {}
+  virtual void GotTheDrip() { ++jeweleryCollectionAmount; }
+  virtual void AmericanDream() {}
+  virtual void ThePropertyMagnete() { ++ownedProperties; }
 
   // The counters under their own keys; the save calls these with the game state, and flushes.
   void SaveAchievementStats();
