@@ -13,6 +13,7 @@
 #include "crime/CrimeJobs.h"
 #include "crime/RankSystem.h"
 #include "crime/Ranks.h"
+#include "crime/SimpleCrimes.h"
 #include "stores/AircraftTypes.h"
 #include "stores/Cars.h"
 #include "stores/Jewels.h"
@@ -179,18 +180,36 @@ json SafeHouseStoredOrder() {
   return stems;
 }
 
-// The crime list's entries: the categories a rank unlocks.
+// The crime list's entries: every job category's job button, and for one behind a rank its
+// gate, lock icon and risk box.
 json CrimeEntries() {
   json rows = json::array();
   for (const JobCategoryRow& c : kJobCategories) {
-    if (c.unlockRank == Rank::Nobody) continue;
     const JobCategoryNames n = NamesOf(c);
+    const bool gated = c.unlockRank != Rank::Nobody;
     rows.push_back({{"stem", c.stem},
-                    {"label", Text(c.entryLabel)},
-                    {"button", n.entryButton},
-                    {"gate", n.gate},
-                    {"lockIcon", n.lockIcon},
-                    {"riskBox", n.riskBox}});
+                    {"label", c.entryLabel},
+                    {"button", n.jobButton},
+                    {"startAction", n.startAction},
+                    {"gate", gated ? json(n.gate) : json(nullptr)},
+                    {"lockIcon", gated ? json(n.lockIcon) : json(nullptr)},
+                    {"riskBox", gated ? json(n.riskBox) : json(nullptr)}});
+  }
+  return rows;
+}
+
+// The one-step crimes: their entries, operations and carry-out buttons.
+json SimpleCrimes() {
+  json rows = json::array();
+  for (const SimpleCrimeRow& c : kSimpleCrimes) {
+    const SimpleCrimeNames n = NamesOf(c);
+    rows.push_back({{"stem", c.stem},
+                    {"title", c.title},
+                    {"band", static_cast<int>(c.band)},
+                    {"panelOperation", n.panelOperation},
+                    {"carryOut", n.carryOut},
+                    {"doButton", n.doButton},
+                    {"entryButton", n.entryButton}});
   }
   return rows;
 }
@@ -239,6 +258,7 @@ json ExportCatalogues() {
           {"safeHouses", SafeHouses()},
           {"safeHouseStoredOrder", SafeHouseStoredOrder()},
           {"crimeEntries", CrimeEntries()},
+          {"simpleCrimes", SimpleCrimes()},
           {"gates", Gates()},
           {"locks", Locks()},
           {"cashDisplays", Placements(UiTextManager::CashDisplayPlacements())},

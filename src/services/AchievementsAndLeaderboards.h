@@ -25,6 +25,7 @@ class AchievementsAndLeaderboards : public engine::Component {
   virtual void JesseLetsCook() {}
   virtual void TheCook() {}
   virtual void TravelTracker() { ++travelTimes; }
+  virtual void CrimeTracker() { ++crimeTimes; }
 
   // The counters under their own keys; the save calls these with the game state, and flushes.
   void SaveAchievementStats();
