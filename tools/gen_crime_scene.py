@@ -32,23 +32,24 @@ def simple_crime_panels(crimes):
         button("failedPunishmentButton", "Continue", "Crime.FailedPunishmentButton", "confirm")]}
     limit = {"name": "limitReachedBox", "active": False, "ui": {"layout": "column"}, "children": [
         text("limitReachedCrimeTextBox", "", "message")]}
-    return {"parent": "crimeScreen", "name": "simpleCrimePanels", "ui": {"layout": "column"},
+    return {"parent": LIST, "name": "simpleCrimePanels", "ui": {"layout": "column"},
             "children": [text("crimeNameText", "", "name"), start, win, lose, limit]}
 
 
 def build(cat):
     objects = [
-        {"parent": LIST, "name": "crimeJobEntries", "ui": {"layout": "column", "class": "list"}, "children": [
-            text("crimeJobEntriesTitle", "Crime Jobs", "list-title")] + [job_entry(c) for c in cat["crimeEntries"]]},
+        # The quick crimes first, their panels just below them, then the jobs.
         {"parent": LIST, "name": "simpleCrimeEntries", "ui": {"layout": "column", "class": "list"}, "children": [
             text("simpleCrimeEntriesTitle", "Quick Crimes", "list-title")] + [
             button(c["entryButton"], c["title"], "Crime." + c["panelOperation"], "entry")
             for c in cat["simpleCrimes"]]},
         simple_crime_panels(cat["simpleCrimes"]),
+        {"parent": LIST, "name": "crimeJobEntries", "ui": {"layout": "column", "class": "list"}, "children": [
+            text("crimeJobEntriesTitle", "Crime Jobs", "list-title")] + [job_entry(c) for c in cat["crimeEntries"]]},
         # The crime-job screen: the stage or outcome text and the controls the jobs switch.
         {"parent": "doCrimeScreen", "name": "crimeJobStage", "ui": {"layout": "column"}, "children": [
-            {"name": "rewardBox", "image": "cash", "ui": {"layout": "row"}, "children": [
-                text("rewardText", "Every stage you pass adds to your reward.", "message")]},
+            {"name": "crimeJobReward", "ui": {"layout": "row"}, "children": [
+                image("rewardBox", "cash"), text("rewardText", "Reward", "name")]},
             text("crimeText", "", "message"),
             button("optionAButton", "", "CrimeManager.ChooseOptionA", "entry", active=False),
             button("optionBButton", "", "CrimeManager.ChooseOptionB", "entry", active=False),
