@@ -30,7 +30,7 @@ def trade_controls(drugs, side, verb, total_name, total_text):
 
 def rank_locks(cat):
     """What the ranks unlock: lock icons on the gated entries, and the entries the scene has only
-    here, each through its rank gate."""
+    here, each through its rank gate. The crime list's entries are the crime generator's."""
     objects, placed = [], []
 
     # Menu entries that exist already: their lock icon sits on them.
@@ -67,10 +67,6 @@ def rank_locks(cat):
     locks = [lock_row["name"] for lock_row in cat["locks"]]
     assert sorted(placed) == sorted(locks), (sorted(set(placed) ^ set(locks)), placed)
 
-    # The crime jobs a rank opens: a lock icon while closed, the risk box once open.
-    objects.append({"parent": "crimeScreen", "name": "crimeJobEntries", "ui": {"layout": "column", "class": "list"},
-                    "children": [button(c["button"], c["label"], "RankSystem." + c["gate"], "entry", children=[
-                        lock(c["lockIcon"]), image(c["riskBox"], "risk-box", False)]) for c in cat["crimeEntries"]]})
     return objects
 
 

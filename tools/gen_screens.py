@@ -51,6 +51,8 @@ def screens_scene(cat):
         "DrugRumourScreen": ("Ok", ["DrugRumours.AdvanceRumour", act("CloseDrugRumourScreen")]),
         # Leaving the fight ends it, which starts the next encounter's cool-down.
         "FightScreen": ("Close", [act("CloseFightScreen"), "Battle.ResetFight"]),
+        # Shown by the crime jobs only where no choice is pending.
+        "DoCrimeScreen": ("Close", ["CrimeManager.CloseScreen"]),
     }
 
     def screen_object(s):

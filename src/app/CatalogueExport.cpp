@@ -14,6 +14,7 @@
 #include "crime/CrimeJobs.h"
 #include "crime/RankSystem.h"
 #include "crime/Ranks.h"
+#include "crime/SimpleCrimes.h"
 #include "stores/AircraftTypes.h"
 #include "stores/AircraftLicence.h"
 #include "stores/Cars.h"
@@ -283,18 +284,36 @@ json SafeHouseStoredOrder() {
   return stems;
 }
 
-// The crime list's entries: the categories a rank unlocks.
+// The crime list's entries: every job category's job button, and for one behind a rank its
+// gate, lock icon and risk box.
 json CrimeEntries() {
   json rows = json::array();
   for (const JobCategoryRow& c : kJobCategories) {
-    if (c.unlockRank == Rank::Nobody) continue;
     const JobCategoryNames n = NamesOf(c);
+    const bool gated = c.unlockRank != Rank::Nobody;
     rows.push_back({{"stem", c.stem},
-                    {"label", Text(c.entryLabel)},
-                    {"button", n.entryButton},
-                    {"gate", n.gate},
-                    {"lockIcon", n.lockIcon},
-                    {"riskBox", n.riskBox}});
+                    {"label", c.entryLabel},
+                    {"button", n.jobButton},
+                    {"startAction", n.startAction},
+                    {"gate", gated ? json(n.gate) : json(nullptr)},
+                    {"lockIcon", gated ? json(n.lockIcon) : json(nullptr)},
+                    {"riskBox", gated ? json(n.riskBox) : json(nullptr)}});
+  }
+  return rows;
+}
+
+// The one-step crimes: their entries, operations and carry-out buttons.
+json SimpleCrimes() {
+  json rows = json::array();
+  for (const SimpleCrimeRow& c : kSimpleCrimes) {
+    const SimpleCrimeNames n = NamesOf(c);
+    rows.push_back({{"stem", c.stem},
+                    {"title", c.title},
+                    {"band", static_cast<int>(c.band)},
+                    {"panelOperation", n.panelOperation},
+                    {"carryOut", n.carryOut},
+                    {"doButton", n.doButton},
+                    {"entryButton", n.entryButton}});
   }
   return rows;
 }
@@ -379,6 +398,7 @@ json ExportCatalogues() {
           {"jewels", Jewels()},
           {"safeHouseStoredOrder", SafeHouseStoredOrder()},
           {"crimeEntries", CrimeEntries()},
+          {"simpleCrimes", SimpleCrimes()},
           {"gates", Gates()},
           {"locks", Locks()},
           {"cashDisplays", Placements(UiTextManager::CashDisplayPlacements())},

@@ -13,6 +13,7 @@
 #include "core/Inventory.h"
 #include "core/Player.h"
 #include "crime/Battle.h"
+#include "crime/Crime.h"
 #include "crime/CrimeManager.h"
 #include "crime/CrimeScenarios.h"
 #include "crime/Enemy.h"
@@ -85,6 +86,7 @@ static void AddComponents(engine::Game& game) {
   game.Add<kolvrane::Lotto>();
   game.Add<kolvrane::CrimeScenarios>();
   game.Add<kolvrane::CrimeManager>();
+  game.Add<kolvrane::Crime>();
   game.Add<kolvrane::DrivingLicence>();
   game.Add<kolvrane::AircraftLicence>();
   game.Add<kolvrane::NameGen>();

@@ -15,6 +15,7 @@
 #include "core/Player.h"
 #include "core/Siblings.h"
 #include "crime/Battle.h"
+#include "crime/Crime.h"
 #include "crime/CrimeManager.h"
 #include "crime/Enemy.h"
 #include "crime/Jail.h"
@@ -77,6 +78,7 @@ void GameManager::InitializeScripts() {
   FindSibling(game, advertManager, "AdvertManager", kWho);
   FindSibling(game, lawyersScript, "Lawyers", kWho);
   FindSibling(game, crimeManagerScript, "CrimeManager", kWho);
+  FindSibling(game, crimeScript, "Crime", kWho);
   FindSibling(game, settingsScript, "Settings", kWho);
   FindSibling(game, financesScript, "Finances", kWho);
   FindSibling(game, jailScript, "Jail", kWho);
@@ -156,6 +158,8 @@ void GameManager::AdvanceAge() {
   if (settingsScript->drugRumoursToggle->value() == 1.0f) drugRumoursScript->RandomDrugRumourChance();
   if (!inJail) drugLabsScript->AddToStorage();
   crimeManagerScript->ResetCrimeLimit();
+  // The simple crimes' limit tells the player to come back next month, so it frees with the jobs'.
+  crimeScript->ResetLimit();
 }
 
 void GameManager::InheritGame() {

@@ -24,6 +24,7 @@ class Inventory;
 class AdvertManager;
 class Lawyers;
 class CrimeManager;
+class Crime;
 class Settings;
 class Finances;
 class Jail;
@@ -70,6 +71,7 @@ class GameManager : public engine::Component {
   AdvertManager* advertManager = nullptr;
   Lawyers* lawyersScript = nullptr;
   CrimeManager* crimeManagerScript = nullptr;
+  Crime* crimeScript = nullptr;
   Settings* settingsScript = nullptr;
   Finances* financesScript = nullptr;
   Jail* jailScript = nullptr;

@@ -42,10 +42,10 @@ static_assert(engine::RowsInOrder(kRiskProfiles));
 
 inline constexpr std::size_t kMaxScenarios = 5;
 
-// One category. Its names carry the stem: the job button (stem + "JobButton", lower-case first
-// letter), the job-type string (the stem) and, for a category that a rank unlocks, the crime
-// list entry's lock icon, risk box and button (stem + "LockIcon", "RiskBox", "Button", lower-case
-// first).
+// One category. Its names carry the stem: the job button, which is its entry in the crime list
+// (stem + "JobButton", lower-case first letter), the action that button starts the job with
+// ("Start" + stem + "Job"), the job-type string (the stem) and, for a category that a rank
+// unlocks, the entry's lock icon and risk box (stem + "LockIcon", "RiskBox", lower-case first).
 // Its scenarios' texts are content of their own; here are their count and risk profiles.
 struct JobCategoryRow {
   JobCategory id;
@@ -54,30 +54,30 @@ struct JobCategoryRow {
   std::int64_t rewardA, rewardB;  // what a passed stage's option A or B adds to the job's reward
   std::size_t scenarios;
   std::array<RiskProfile, kMaxScenarios> profiles;  // scenario 1 first; those past `scenarios` are unused
-  // Irregular spellings, written out whole; null where the pattern holds.
+  // Irregular spellings of the next three, written out whole; null where the pattern holds.
   const char* jobType;    // the stem
   const char* jobButton;  // stem + "JobButton"
-  const char* entry;      // the stem of the entry's lock icon, risk box and button
-  const char* entryLabel = nullptr;  // the crime list entry's text, for a category that has one
+  const char* entry;      // the stem of the entry's lock icon and risk box
+  const char* entryLabel;  // the job button's text in the crime list
 };
 
 inline constexpr std::array<JobCategoryRow, 14> kJobCategories{{
     {JobCategory::Insurance, "Insurance", Rank::Nobody, 50, 80, 5,
      {{RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat}},
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, "Insurance Fraud"},
     {JobCategory::Shoplifting, "Shoplifting", Rank::Nobody, 50, 80, 4,
      {{RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat}},
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, "Shoplifting"},
     {JobCategory::Pickpocketing, "Pickpocketing", Rank::Nobody, 50, 80, 5,
      {{RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat}},
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, "Pickpocketing"},
     {JobCategory::SellingFakeIDs, "SellingFakeIDs", Rank::Nobody, 50, 80, 5,
      {{RiskProfile::Rising, RiskProfile::RisingNarrowStart, RiskProfile::Rising,
        RiskProfile::Rising, RiskProfile::Rising}},
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, "Selling Fake IDs"},
     {JobCategory::ForgedPrescriptionDrugSales, "ForgedPrescriptionDrugSales", Rank::Nobody, 50, 80, 5,
      {{RiskProfile::Rising, RiskProfile::Rising, RiskProfile::Steep, RiskProfile::Steep, RiskProfile::RisingSteepEnd}},
-     nullptr, "forgedPrescriptionDrugSalesjobButton", nullptr},
+     nullptr, "forgedPrescriptionDrugSalesjobButton", nullptr, "Forged Prescriptions"},
     {JobCategory::RobLiquor, "RobLiquorStore", Rank::OnTheRise, 500, 1000, 5,
      {{RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat, RiskProfile::Flat}},
      "LiquorStoreJob", nullptr, nullptr, "Rob Liquor Store"},
@@ -108,10 +108,10 @@ inline constexpr std::array<JobCategoryRow, 14> kJobCategories{{
      nullptr, "jewleryHiestJob", nullptr, "Jewelry Heist"},
 }};
 static_assert(engine::RowsInOrder(kJobCategories));
-// A category that a rank unlocks has an entry in the crime list, and the entry its text.
+// Every category has its entry in the crime list, and the entry its text.
 static_assert([] {
   for (const JobCategoryRow& c : kJobCategories)
-    if ((c.unlockRank != Rank::Nobody) != (c.entryLabel != nullptr)) return false;
+    if (c.entryLabel == nullptr) return false;
   return true;
 }());
 // 69 scenarios in all, no category with more than its profiles.
@@ -131,22 +131,21 @@ inline const StageRisk& RiskOf(const JobCategoryRow& c, std::size_t scenario, st
   return kRiskProfiles[static_cast<std::size_t>(c.profiles[scenario])].stages[stage];
 }
 
-// The names of one category. The entry's lock icon, risk box, button and gate are empty for a
-// category open from the start.
+// The names of one category. The entry's lock icon, risk box and gate are empty for a category
+// open from the start.
 struct JobCategoryNames {
-  std::string jobType, jobButton;
-  std::string lockIcon, riskBox, entryButton;
+  std::string jobType, jobButton, startAction;
+  std::string lockIcon, riskBox;
   std::string gate;  // the rank gate its entry calls: RankSystem's rank stem + "RankCheck"
 };
 inline JobCategoryNames NamesOf(const JobCategoryRow& c) {
   const std::string s = engine::LowerFirst(c.stem);
   JobCategoryNames n{engine::Spelled(c.jobType, c.stem), engine::Spelled(c.jobButton, s + "JobButton"),
-                     {}, {}, {}, {}};
+                     std::string("Start") + c.stem + "Job", {}, {}, {}};
   if (c.unlockRank != Rank::Nobody) {
     const std::string entry = engine::Spelled(c.entry, s);
     n.lockIcon = entry + "LockIcon";
     n.riskBox = entry + "RiskBox";
-    n.entryButton = entry + "Button";
     n.gate = std::string(RankOf(c.unlockRank).stem) + "RankCheck";
   }
   return n;

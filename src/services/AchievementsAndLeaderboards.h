@@ -47,6 +47,7 @@ class AchievementsAndLeaderboards : public engine::Component {
   virtual void GotTheDrip() { ++jeweleryCollectionAmount; }
   virtual void AmericanDream() {}
   virtual void ThePropertyMagnete() { ++ownedProperties; }
+  virtual void CrimeTracker() { ++crimeTimes; }
 
   // The counters under their own keys; the save calls these with the game state, and flushes.
   void SaveAchievementStats();

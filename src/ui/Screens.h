@@ -361,7 +361,6 @@ inline constexpr MenuEntryRow kMenuEntries[] = {
     {ScreenId::WarehouseMenuScreen, "My Warehouses", ScreenId::MyWarehouseMenuScreen},
     {ScreenId::ResidentialMenuScreen, "My Safe Houses", ScreenId::MyResidentialMenuScreen},
     {ScreenId::JewleryMenuScreen, "My Jewellery", ScreenId::MyJewleryMenuScreen},
-    {ScreenId::CrimeScreen, "Do Crime", ScreenId::DoCrimeScreen},
     {ScreenId::GangMenuScreen, "Create Gang", ScreenId::CreateGangScreen},
     {ScreenId::GangMenuScreen, "Gang Profile", ScreenId::GangProfileScreen},
     {ScreenId::GangMenuScreen, "Upgrade Gang Rank", ScreenId::UpgradeGangRankScreen},

@@ -15,6 +15,7 @@
 #include "core/Inventory.h"
 #include "core/Player.h"
 #include "crime/Battle.h"
+#include "crime/Crime.h"
 #include "crime/CrimeManager.h"
 #include "crime/Enemy.h"
 #include "crime/Jail.h"
@@ -147,6 +148,11 @@ struct FakeCrimeManager : CrimeManager {
   void ResetCrimeLimit() override { journal.Note("CrimeManager.ResetCrimeLimit"); }
   Journal& journal;
 };
+struct FakeCrime : Crime {
+  FakeCrime(Harness& h, Journal& j) : Crime(h.game()), journal(j) {}
+  void ResetLimit() override { journal.Note("Crime.ResetLimit"); }
+  Journal& journal;
+};
 struct FakeBattle : Battle {
   FakeBattle(Harness& h, Journal& j) : Battle(h.game()), journal(j) {}
   void ResetFight() override { journal.Note("Battle.ResetFight"); }
@@ -183,6 +189,7 @@ class MonthTurn : public ::testing::Test {
     gm.drugRumoursScript = &rumours;
     gm.drugLabsScript = &labs;
     gm.crimeManagerScript = &crimeManager;
+    gm.crimeScript = &crime;
     gm.battleScript = &battle;
     gm.advertManager = &adverts;
     h.Step();
@@ -212,6 +219,7 @@ class MonthTurn : public ::testing::Test {
   FakeDrugRumours rumours{h, journal};
   FakeDrugLabs labs{h, journal};
   FakeCrimeManager crimeManager{h, journal};
+  FakeCrime crime{h, journal};
   FakeBattle battle{h, journal};
   FakeAdverts adverts{h, journal};
 };
@@ -226,6 +234,7 @@ TEST_F(MonthTurn, RunsItsStepsInOrder) {
                                  "DrugRumours.RandomDrugRumourChance",
                                  "DrugLabs.AddToStorage",
                                  "CrimeManager.ResetCrimeLimit",
+                                 "Crime.ResetLimit",
                                  "Companies.MonthlyIncome",
                                  "DrivingLicence.Resetlimit",
                                  "Lotto.ResetMonthlyLimit",

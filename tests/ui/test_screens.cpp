@@ -63,9 +63,11 @@ TEST_F(Screens, EveryScreenOpensAndClosesThroughItsVisibleCloseButton) {
   for (const auto& row : kScreens) {
     SCOPED_TRACE(row.open);
     const std::string close = Action(row.close);
-    // The title's start closes it as it leads on into the game; so does the new character's confirm.
+    // The title's start closes it as it leads on into the game; so does the new character's
+    // confirm; the crime jobs close their own screen.
     const std::string closer = row.id == ScreenId::TitleScreen          ? "SaveData.LoadGameOrStartNewGame"
                                : row.id == ScreenId::CreatePlayerScreen ? "NameGen.ConfirmCharacter"
+                               : row.id == ScreenId::DoCrimeScreen      ? "CrimeManager.CloseScreen"
                                                                         : close;
     Open(row.id);
     EXPECT_TRUE(Shown(row.id));
@@ -290,7 +292,7 @@ TEST_F(Screens, ANewGameLeavesNoneOfTheLastGamesMenusAndStoresOpen) {
        {ScreenId::BusinessMenuScreen, ScreenId::MyBusinessMenuScreen}},
       {{"OpenLabMenuButton", "OpenMyLabMenuButton"}, {ScreenId::LabMenuScreen, ScreenId::MyLabMenuScreen}},
       {{"OpenAirportButton"}, {ScreenId::AirportScreen}},
-      {{"OpenCrimeButton", "OpenDoCrimeButton"}, {ScreenId::CrimeScreen, ScreenId::DoCrimeScreen}},
+      {{"OpenCrimeButton", "insuranceJobButton"}, {ScreenId::CrimeScreen, ScreenId::DoCrimeScreen}},
   };
   h.Press("CloseTitleButton");
   h.Press("CloseCreatePlayerButton");
