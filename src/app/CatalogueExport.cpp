@@ -19,6 +19,7 @@
 #include "stores/AircraftLicence.h"
 #include "stores/Cars.h"
 #include "stores/DrivingLicence.h"
+#include "services/Links.h"
 #include "stores/Jewels.h"
 #include "stores/SafeHouses.h"
 #include "stores/WeaponTypes.h"
@@ -367,6 +368,12 @@ json CharacterSets() {
   return rows;
 }
 
+json SocialLinks() {
+  json rows = json::array();
+  for (const auto& r : kolvrane::kSocialLinks) rows.push_back({{"stem", r.stem}, {"label", r.label}});
+  return rows;
+}
+
 json CharacterShownOn() {
   json rows = json::array();
   for (const auto& c : kCharacterShownOn) rows.push_back({{"panel", c.panel}, {"portrait", c.portrait}, {"name", c.name}});
@@ -404,7 +411,8 @@ json ExportCatalogues() {
           {"cashDisplays", Placements(UiTextManager::CashDisplayPlacements())},
           {"scrollLists", Placements(UiTextManager::ScrollListPlacements())},
           {"characterSets", CharacterSets()},
-          {"characterShownOn", CharacterShownOn()}};
+          {"characterShownOn", CharacterShownOn()},
+          {"socialLinks", SocialLinks()}};
 }
 
 }  // namespace app

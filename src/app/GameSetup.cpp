@@ -29,6 +29,7 @@
 #include "services/AchievementsAndLeaderboards.h"
 #include "services/AdvertManager.h"
 #include "services/DailyRewards.h"
+#include "services/Links.h"
 #include "services/RateAppManager.h"
 #include "stores/Aircraft.h"
 #include "stores/AircraftLicence.h"
@@ -93,6 +94,10 @@ static void AddComponents(engine::Game& game) {
   game.Add<kolvrane::PlayerPicker>();
   game.Add<kolvrane::RateAppManager>();
   game.Add<kolvrane::AdvertManager>();
+  game.Add<kolvrane::InitializeVendorServices>();
+  game.Add<kolvrane::SocialMediaManager>();
+  game.Add<kolvrane::ReportBug>();
+  game.Add<kolvrane::SequelStoreLink>();
   game.Add<kolvrane::AchievementsAndLeaderboards>();
   game.Add<kolvrane::Settings>();
   game.Add<kolvrane::Tutorial>();

@@ -1,29 +1,31 @@
 #pragma once
+#include <string>
+
 #include "engine/Game.h"
-#include "engine/Log.h"
 
 namespace kolvrane {
 
-// Interstitial adverts through the advertising SDK. Its start-up (app key, integration check)
-// arrives with the services feature.
+// Interstitial adverts through the advertising SDK; the month turn decides when.
 class AdvertManager : public engine::Component {
  public:
   using Component::Component;
+  void Start() override;
 
-  virtual void LoadInterstitialAd() {
-    engine::Log::Info("Loading Interstitial Ad...");
-    game.platform.ads->LoadInterstitial();
-  }
+  virtual void LoadInterstitialAd();
+  virtual void ShowInterstitialAd();
+  void OnApplicationPause(bool paused);
 
-  virtual void ShowInterstitialAd() {
-    if (game.platform.ads->IsInterstitialReady()) {
-      engine::Log::Info("Showing Interstitial Ad...");
-      game.platform.ads->ShowInterstitial();
-    } else {
-      engine::Log::Info("Interstitial Ad Not Ready.");
-    }
-    LoadInterstitialAd();
-  }
+  // A setting: nine lowercase hexadecimal digits.
+  std::string appKey = "0c4f7a91e";
+};
+
+// Starts the engine vendor's online services; nothing waits for it and its errors are dropped.
+class InitializeVendorServices : public engine::Component {
+ public:
+  using Component::Component;
+  void Start() override;
+
+  std::string environment = "production";
 };
 
 }  // namespace kolvrane

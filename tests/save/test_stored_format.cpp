@@ -149,7 +149,8 @@ TEST_F(OlderSave, ANewGameOverItStoresTheNewGameValues) {
     h->Press("AdvanceButton");
   }
   const Values disk = OnDisk();
-  ASSERT_EQ(disk.size(), original.size());
+  // The rate prompt's month count is the one key the older save did not have.
+  ASSERT_EQ(disk.size() - disk.count("RateCheck"), original.size());
   auto at = [&disk](const std::string& key) { return std::get<std::int64_t>(disk.at(key)); };
   int flags = 0;
   for (const auto& [key, value] : disk) {

@@ -144,7 +144,8 @@ const std::set<std::string> kCounterKeys{
 // Written by the settings and the update announcement, under keys of their own.
 const std::set<std::string> kOtherPartsKeys{"isSoundMutedKey",       "isHapticMutedKey",
                                             "isDrugLabsMutedKey",    "isDrugRumoursMutedKey",
-                                            "UpdatePopupShown_IOS_1_15", "UpdatePopupShown_Android_1_37"};
+                                            "UpdatePopupShown_IOS_1_15", "UpdatePopupShown_Android_1_37",
+                                            "RateCheck"};
 
 TEST_F(SaveTest, ASaveWritesTheWholeCatalogueAndNothingElse) {
   const auto catalogue = Catalogue();
