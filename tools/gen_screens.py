@@ -49,8 +49,6 @@ def screens_scene(cat):
         "DeparturesScreen": ("Close", ["Airport.ClearDeparturesText", act("CloseDeparturesScreen")]),
         "MyLocationScreen": ("Close", ["Airport.ClearMyLocationText", act("CloseMyLocationScreen")]),
         "DrugRumourScreen": ("Ok", ["DrugRumours.AdvanceRumour", act("CloseDrugRumourScreen")]),
-        # Leaving the fight ends it, which starts the next encounter's cool-down.
-        "FightScreen": ("Close", [act("CloseFightScreen"), "Battle.ResetFight"]),
         # Shown by the crime jobs only where no choice is pending.
         "DoCrimeScreen": ("Close", ["CrimeManager.CloseScreen"]),
     }

@@ -90,7 +90,6 @@ def build(cat):
     # ---- Fight screen: the escape an encounter offers, by car or by air. The fight's own feature
     # makes the run buttons act. ----
     objects.append(obj("fightEscape", parent="fightScreen", ui=ui("row"), children=[
-        text("runButton", "Run", active=False), text("aircraftRunButton", "Fly Away", active=False),
         obj("selectedCarList", False, ui=ui("row")), obj("selectedAircraftList", False, ui=ui("row")),
     ]))
 

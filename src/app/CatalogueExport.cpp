@@ -12,6 +12,7 @@
 #include "core/UpgradeStars.h"
 #include "crime/Characters.h"
 #include "crime/CrimeJobs.h"
+#include "crime/Enemy.h"
 #include "crime/RankSystem.h"
 #include "crime/Ranks.h"
 #include "crime/SimpleCrimes.h"
@@ -304,6 +305,13 @@ json CrimeEntries() {
 }
 
 // The one-step crimes: their entries, operations and carry-out buttons.
+json EnemyKinds() {
+  json rows = json::array();
+  for (const Enemys::KindRow& k : Enemys::kKinds)
+    rows.push_back({{"operation", k.operation}, {"name", k.name}, {"icon", k.icon}, {"sprite", k.sprite}});
+  return rows;
+}
+
 json SimpleCrimes() {
   json rows = json::array();
   for (const SimpleCrimeRow& c : kSimpleCrimes) {
@@ -406,6 +414,7 @@ json ExportCatalogues() {
           {"safeHouseStoredOrder", SafeHouseStoredOrder()},
           {"crimeEntries", CrimeEntries()},
           {"simpleCrimes", SimpleCrimes()},
+          {"enemyKinds", EnemyKinds()},
           {"gates", Gates()},
           {"locks", Locks()},
           {"cashDisplays", Placements(UiTextManager::CashDisplayPlacements())},

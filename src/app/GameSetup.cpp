@@ -81,6 +81,7 @@ static void AddComponents(engine::Game& game) {
   game.Add<kolvrane::EventManager>();
   game.Add<kolvrane::Battle>();
   game.Add<kolvrane::Enemy>();
+  game.Add<kolvrane::Enemys>();
   game.Add<kolvrane::Jail>();
   game.Add<kolvrane::Lawyers>();
   game.Add<kolvrane::LegalJobs>();

@@ -41,10 +41,11 @@ void Player::Update() {
   lifestyleDisplay->SetText("Lifestyle: " + std::to_string(currentLifestyle) + "/" + std::to_string(maxLifestyle));
   if (currentLifestyle > maxLifestyle) currentLifestyle = maxLifestyle;
   if (currentRespect <= 0) currentRespect = 0;
-  if (currentRespect >= maxRespect) {
-    currentRespect = maxRespect;
-    achievementsScript->FearedAndRespected();
-  }
+  // Submitted as the ceiling is reached, not on every frame spent there.
+  const bool atCeiling = currentRespect >= maxRespect;
+  if (atCeiling) currentRespect = maxRespect;
+  if (atCeiling && !isFearedAndRespected) achievementsScript->FearedAndRespected();
+  isFearedAndRespected = atCeiling;
 }
 
 }  // namespace kolvrane

@@ -29,6 +29,7 @@ class Player : public engine::Component {
   float maxHealth = 100;
   int currentRespect = 0;
   int maxRespect = 100;
+  bool isFearedAndRespected = false;  // at the respect ceiling as of the last frame
   int currentLifestyle = 0;
   int maxLifestyle = 100;
   engine::Text* healthDisplay = nullptr;

@@ -48,6 +48,11 @@ class AchievementsAndLeaderboards : public engine::Component {
   virtual void AmericanDream() {}
   virtual void ThePropertyMagnete() { ++ownedProperties; }
   virtual void CrimeTracker() { ++crimeTimes; }
+  // The fight's.
+  virtual void KillTracker() { ++enemiesKilled; }
+  virtual void RunForrest() { ++timesEscaped; }
+  virtual void SweetSurrender() { ++timesSurrendered; }
+  virtual void MostWanted() {}
 
   // The counters under their own keys; the save calls these with the game state, and flushes.
   void SaveAchievementStats();

@@ -59,7 +59,8 @@ TEST_F(Encounters, WaitThirtyFourTurnsAfterStartUpAndThirteenAfterAFight) {
 
   // Leaving a fight resets it, and with it the cool-down.
   events.StartFightButton();
-  h.Press("CloseFightButton");
+  h.Press("surrenderButton");
+  h.Press(h.Visible("courtButton") ? "courtButton" : "fightOkButton");
   EXPECT_EQ(TurnsUntilADraw(), 13);
 }
 
@@ -249,7 +250,8 @@ TEST_F(Encounters, TheStartFightButtonIsAnEncountersOnlyWayOn) {
     h.StepSeconds(0.35);
     EXPECT_FALSE(h.Visible("randomEventScreenIsActive"));
     EXPECT_TRUE(h.Visible("fightScreenIsActive"));
-    h.Press("CloseFightButton");
+    h.Press("surrenderButton");
+    h.Press(h.Visible("courtButton") ? "courtButton" : "fightOkButton");
     h.StepSeconds(0.35);
   }
 }

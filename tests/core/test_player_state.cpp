@@ -58,7 +58,12 @@ TEST(PlayerState, ShowsThenClampsTheStats) {
   p.currentRespect = 130;
   h.Step(3);
   EXPECT_EQ(p.currentRespect, 100);
-  EXPECT_EQ(achievements.calls, 3);  // every frame at the ceiling
+  EXPECT_EQ(achievements.calls, 1);  // once on reaching the ceiling, not every frame there
+  p.currentRespect = 90;
+  h.Step();
+  p.currentRespect = 100;
+  h.Step(2);
+  EXPECT_EQ(achievements.calls, 2);  // and again after falling below it
   p.playerHealth = 72.5f;
   h.Step();
   EXPECT_EQ(h.Text("healthDisplay"), "72.5%");

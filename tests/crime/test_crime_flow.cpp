@@ -165,7 +165,8 @@ TEST_F(CrimeFlow, AJobEndsInItsRewardOrInTheLaw) {
       EXPECT_TRUE(h.Get<Battle>().isCops);
       h.Press("startFightButton");
       EXPECT_TRUE(h.Visible("fightScreenIsActive"));
-      h.Press("CloseFightButton");
+      h.Press("surrenderButton");
+      h.Press(h.Visible("courtButton") ? "courtButton" : "fightOkButton");
     }
     EXPECT_EQ(h.Get<Finances>().cash, cash);
     EXPECT_EQ(h.Get<AchievementsAndLeaderboards>().crimeTimes, crimes + 1);
@@ -310,7 +311,8 @@ TEST_F(CrimeFlow, ASimpleCrimeSucceedsUpToItsBoundAndPaysOnce) {
       crime.FailedPunishmentButton();  // nothing more to answer for
       EXPECT_EQ(h.Get<EventManager>().fightEventCoolDown, -1);
       h.Press("startFightButton");
-      h.Press("CloseFightButton");
+      h.Press("surrenderButton");
+      h.Press(h.Visible("courtButton") ? "courtButton" : "fightOkButton");
       EXPECT_EQ(h.Get<Finances>().cash, cash);
     }
     h.Press(n.entryButton);  // the limit now holds

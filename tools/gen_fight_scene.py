@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Writes assets/scene/770-fight.json: the fight screen's enemy card with its health and wanted
+stars, the escape buttons and the controls that play and end a fight. Everything is placed into
+the fight screen's panel of 100-screens.json and the escape row of 500-travel.json.
+
+Usually run through tools/gen_scene.py; alone: python3 tools/gen_fight_scene.py --catalogue FILE
+"""
+from scenegen import button, image, lower, obj, run, scene_text, text
+
+
+def build(cat):
+    kinds = cat["enemyKinds"]
+    # The star objects show cumulatively: the first for one star and up, and so on.
+    stars = [text(lower(cat["starWords"][0]) + "Stars", "Not Wanted", "name")]
+    stars += [image(lower(word) + "Stars", "star", False) for word in cat["starWords"][1:]]
+    objects = [
+        {"parent": "fightScreen", "name": "fightEnemyCard", "ui": {"layout": "column", "class": "character"},
+         "children": [
+             {"name": "fightEnemyIcons", "ui": {"layout": "row"},
+              "children": [image(k["icon"], k["sprite"], False) for k in kinds]},
+             text("enemyNameDisplay", "", "name"),
+             {"name": "fightEnemyHealth", "ui": {"layout": "row", "class": "health"}, "children": [
+                 image("enemyHeartIcon", "heart"),
+                 image("enemyFightHealthBarForeground", {"sprite": "health-bar", "fill": 1}),
+                 text("enemyFightHealthDisplay", "100%"),
+             ]},
+             {"name": "fightWantedLevel", "ui": {"layout": "row"},
+              "children": stars + [text("fightScreenWantedLevelDisplay", "0")]},
+         ]},
+        # Fight and surrender while the fight runs; exactly one of the others once it has ended.
+        {"parent": "fightScreen", "name": "fightControls", "ui": {"layout": "column"}, "children": [
+            button("fightButton", "Fight", "Battle.Fight", "primary"),
+            button("surrenderButton", "Surrender", "Battle.Surrender", "entry"),
+            button("winButton", "Collect Reward", "Battle.WinButton", "primary", active=False),
+            button("fightOkButton", "Ok", "Battle.OkButton", "confirm", active=False),
+            button("courtButton", "Go To Court", "Battle.CourtButton", "primary", active=False),
+            button("gameOverButton", "Game Over", "Battle.GameOverButton", "primary", active=False),
+        ]},
+        {"parent": "fightEscape", "name": "fightRunButtons", "ui": {"layout": "row"}, "children": [
+            button("runButton", "Run", "Battle.Run", "entry", active=False),
+            button("aircraftRunButton", "Fly Away", "Battle.AircraftRun", "entry", active=False),
+        ]},
+    ]
+    return {"770-fight.json": scene_text(
+        "gen_fight_scene.py",
+        "The fight screen: the enemy, its health and the wanted stars, the escapes and the fight's controls.",
+        objects)}
+
+
+if __name__ == "__main__":
+    run(build)
