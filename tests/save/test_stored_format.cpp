@@ -47,6 +47,9 @@ std::vector<std::string> Replacements() {
   return lines;
 }
 
+// The game services' stand-in keeps what the player earned in the same store, beside the game.
+bool ServicesKey(const std::string& key) { return key.rfind("GameServices", 0) == 0; }
+
 // Every key of `expected` with its value in `actual`, and nothing more.
 void ExpectSameStore(const Values& actual, const Values& expected) {
   for (const auto& [key, value] : expected) {
@@ -57,7 +60,7 @@ void ExpectSameStore(const Values& actual, const Values& expected) {
       EXPECT_TRUE(it->second == value) << key << ": " << Show(it->second) << ", stored " << Show(value);
   }
   for (const auto& [key, value] : actual)
-    if (!expected.count(key)) ADD_FAILURE() << "added: " << key << " = " << Show(value);
+    if (!expected.count(key) && !ServicesKey(key)) ADD_FAILURE() << "added: " << key << " = " << Show(value);
 }
 
 // Every business's and store item's owned state: the flag the game tests, then its stored twin.
@@ -148,7 +151,8 @@ TEST_F(OlderSave, ANewGameOverItStoresTheNewGameValues) {
     h->Press("CloseCreatePlayerButton");
     h->Press("AdvanceButton");
   }
-  const Values disk = OnDisk();
+  Values disk = OnDisk();
+  std::erase_if(disk, [](const auto& kv) { return ServicesKey(kv.first); });
   ASSERT_EQ(disk.size(), original.size());
   auto at = [&disk](const std::string& key) { return std::get<std::int64_t>(disk.at(key)); };
   int flags = 0;
