@@ -11,6 +11,8 @@
 #include "core/Labs.h"
 #include "core/UpgradeStars.h"
 #include "crime/Characters.h"
+#include "services/Achievements.h"
+#include "services/DailyRewards.h"
 #include "crime/CrimeJobs.h"
 #include "crime/Enemy.h"
 #include "crime/RankSystem.h"
@@ -388,6 +390,12 @@ json CharacterShownOn() {
   return rows;
 }
 
+json Achievements() {
+  json rows = json::array();
+  for (const AchievementRow& a : kAchievements) rows.push_back({{"identifier", a.identifier}, {"title", a.title}});
+  return rows;
+}
+
 }  // namespace
 
 json ExportCatalogues() {
@@ -397,6 +405,8 @@ json ExportCatalogues() {
           {"starWords", kStarWords},
           {"ranks", Ranks()},
           {"screens", Screens()},
+          {"achievements", Achievements()},
+          {"dailyRewardDays", kDailyRewardDays},
           {"menuEntries", MenuEntries()},
           {"businesses", Businesses()},
           {"cars", Cars()},

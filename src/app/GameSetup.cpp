@@ -66,6 +66,7 @@ static void AddComponents(engine::Game& game) {
   game.Add<kolvrane::Residential>();
   game.Add<kolvrane::GameOverManager>();
   game.Add<kolvrane::DailyRewards>();
+  game.Add<kolvrane::ClaimButton>();
   game.Add<kolvrane::SoundManager>();
   game.Add<kolvrane::GameManager>();
   game.Add<kolvrane::Finances>();

@@ -26,6 +26,7 @@ std::string Usage() {
          "  --ios              use the iOS wording\n"
          "  --open             open the page in the desktop browser\n"
          "  --web-root DIR     serve the page from DIR (default: the shipped page)\n"
+         "  --time-service URL base address of the UTC time service (default: this game's server)\n"
          "  --test-scene DIR   play the scene in DIR with the page-test actions instead of the game\n"
          "                     (for testing the page)\n"
          "  -h, --help         show this help\n";
@@ -86,6 +87,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--web-root") {
       if (!value(v) || v.empty()) return fail("--web-root needs a folder");
       o.webRoot = v;
+    } else if (arg == "--time-service") {
+      if (!value(v) || v.empty()) return fail("--time-service needs a URL");
+      o.timeService = v;
     } else if (arg == "--test-scene") {
       if (!value(v) || v.empty()) return fail("--test-scene needs a folder");
       o.testScene = v;

@@ -15,6 +15,7 @@ struct GameOptions {
   bool ios = false;
   bool open = false;
   std::string webRoot;    // empty: the shipped page
+  std::string timeService;  // empty: the game's own server
   std::string testScene;  // empty: the game; else a scene folder played with the page-test actions
 };
 

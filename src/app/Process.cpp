@@ -103,6 +103,7 @@ int RunProcess(const GameOptions& options, const ProcessHooks& hooks) {
   config.random = options.seed ? std::make_unique<engine::SeededRandom>(*options.seed)
                                : std::make_unique<engine::SeededRandom>();
   if (!options.testScene.empty()) config.sceneDir = options.testScene;
+  config.timeService = options.timeService;
 
   std::unique_ptr<engine::Game> game;
   try {
@@ -126,6 +127,11 @@ int RunProcess(const GameOptions& options, const ProcessHooks& hooks) {
   if (!server.Bind(error)) {
     std::cerr << "kolvrane: " << error << std::endl;
     return 1;
+  }
+  // By default the daily rewards ask this very server for the time, known once it is bound.
+  if (options.timeService.empty()) {
+    game->timeService = server.url();
+    if (!game->timeService.empty() && game->timeService.back() == '/') game->timeService.pop_back();
   }
   loop.Start();
   server.Start();

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -308,6 +310,15 @@ void WebServer::Impl::Routes() {
       JsonError(res, 405, "use POST");
     });
   }
+  // The game's own UTC time service, which the daily rewards ask by default.
+  server.Get("/api/timezone/UTC", [](const httplib::Request&, httplib::Response& res) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S+00:00", &utc);
+    res.set_content(nlohmann::json{{"utc_datetime", text}}.dump(), "application/json");
+  });
   server.Post("/api/(state|events)", [](const httplib::Request&, httplib::Response& res) {
     res.set_header("Allow", "GET");
     JsonError(res, 405, "use GET");

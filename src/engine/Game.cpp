@@ -25,6 +25,8 @@ Game::Game(GameConfig config) {
   platform.clock = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
   platform.http = config.http ? std::move(config.http) : std::make_unique<CurlHttpClient>(mainThread);
   platform.gameServices = config.gameServices ? std::move(config.gameServices) : std::make_unique<GameServices>();
+  platform.gameServices->Keep(store.get(), platform.clock.get());
+  timeService = config.timeService;
   platform.ads = config.ads ? std::move(config.ads) : std::make_unique<AdSdk>(effects);
   platform.vendor = config.vendor ? std::move(config.vendor) : std::make_unique<VendorServices>();
 

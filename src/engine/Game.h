@@ -67,6 +67,8 @@ struct GameConfig {
   std::unique_ptr<GameServices> gameServices;
   std::unique_ptr<AdSdk> ads;
   std::unique_ptr<VendorServices> vendor;
+  // Base address of the UTC time service; empty asks nobody (the request fails).
+  std::string timeService;
 };
 
 class Game {
@@ -115,6 +117,7 @@ class Game {
   Tweens tweens;
   Effects effects;
   MainThreadQueue mainThread;
+  std::string timeService;
   std::unique_ptr<RandomSource> random;
   std::unique_ptr<KeyValueStore> store;
   Platform platform;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/Store.h"
 
 namespace engine {
 
@@ -210,14 +212,82 @@ void GameServices::Authenticate(std::function<void(bool)> onDone) {
   if (onDone) onDone(signInSucceeds);
 }
 
+namespace {
+
+constexpr std::size_t kMaxReportsKept = 1000;  // what a test can look at; a frame's repeats stay bounded
+
+template <class T>
+void KeepReport(std::vector<T>& reports, T report) {
+  if (reports.size() >= kMaxReportsKept) reports.erase(reports.begin());
+  reports.push_back(std::move(report));
+}
+
+}  // namespace
+
+void GameServices::Keep(KeyValueStore* store, Clock* clock) {
+  store_ = store;
+  clock_ = clock;
+}
+
+std::vector<std::string> GameServices::Unlocked() const {
+  std::vector<std::string> ids;
+  if (!store_) return ids;
+  const std::string list = store_->GetString(kUnlockedKey, "");
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find(',', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start) ids.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return ids;
+}
+
+bool GameServices::IsUnlocked(const std::string& achievementId) const {
+  const std::vector<std::string> ids = Unlocked();
+  return std::find(ids.begin(), ids.end(), achievementId) != ids.end();
+}
+
+std::int64_t GameServices::BestScore() const { return store_ ? store_->GetInt(kBestScoreKey, 0) : 0; }
+
+std::string GameServices::BestScoreDate() const { return store_ ? store_->GetString(kBestScoreDateKey, "") : ""; }
+
 void GameServices::ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> onDone) {
-  progressReports.emplace_back(achievementId, progress);
-  if (onDone) onDone(IsAuthenticated());
+  const bool ok = IsAuthenticated();
+  // An achievement already unlocked is taken again without a trace.
+  if (ok && IsUnlocked(achievementId)) {
+    if (onDone) onDone(true);
+    return;
+  }
+  KeepReport(progressReports, {achievementId, progress});
+  if (ok && store_ && progress >= 100.0 && achievementId.find(',') == std::string::npos) {
+    const std::string list = store_->GetString(kUnlockedKey, "");
+    store_->SetString(kUnlockedKey, list.empty() ? achievementId : list + "," + achievementId);
+  }
+  if (onDone) onDone(ok);
 }
 
 void GameServices::ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> onDone) {
-  scoreReports.emplace_back(leaderboardId, score);
-  if (onDone) onDone(IsAuthenticated());
+  const bool ok = IsAuthenticated();
+  const bool kept = store_ && store_->HasKey(kBestScoreKey);
+  // Only a better score is news.
+  if (ok && kept && score <= BestScore()) {
+    if (onDone) onDone(true);
+    return;
+  }
+  KeepReport(scoreReports, {leaderboardId, score});
+  if (ok && store_) {
+    store_->SetInt(kBestScoreKey, score);
+    if (clock_) {
+      const std::time_t t = std::chrono::system_clock::to_time_t(clock_->UtcNow());
+      std::tm utc{};
+      gmtime_r(&t, &utc);
+      char date[32];
+      std::strftime(date, sizeof date, "%Y-%m-%d", &utc);
+      store_->SetString(kBestScoreDateKey, date);
+    }
+  }
+  if (onDone) onDone(ok);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -138,10 +138,19 @@ class FakeHttpClient : public HttpClient {
   std::vector<std::string> urls;  // every URL asked for, answered or not
 };
 
-// Stand-in for the game-services plugin: sign-in, achievements, scores and their screens.
+class KeyValueStore;
+
+// Stand-in for the game-services plugin: sign-in, achievements, scores and their screens. With a
+// store it keeps the unlocked achievements and the best score there, as a service would keep them
+// on its side; they reach the disk with the game's next write-out.
 class GameServices {
  public:
   virtual ~GameServices() = default;
+  void Keep(KeyValueStore* store, Clock* clock);
+  bool IsUnlocked(const std::string& achievementId) const;
+  std::vector<std::string> Unlocked() const;
+  std::int64_t BestScore() const;
+  std::string BestScoreDate() const;  // empty while no score is kept
   virtual void Authenticate(std::function<void(bool)> onDone);
   virtual bool IsAuthenticated() const { return authenticated; }
   virtual void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> onDone);
@@ -156,6 +165,14 @@ class GameServices {
   std::vector<std::pair<std::string, std::int64_t>> scoreReports;
   int achievementsShown = 0;
   int leaderboardsShown = 0;
+
+  static constexpr const char* kUnlockedKey = "GameServicesUnlocked";
+  static constexpr const char* kBestScoreKey = "GameServicesBestScore";
+  static constexpr const char* kBestScoreDateKey = "GameServicesBestScoreDate";
+
+ private:
+  KeyValueStore* store_ = nullptr;
+  Clock* clock_ = nullptr;
 };
 
 // Stand-in for the advertising SDK. A shown advert reaches the page as an {"type":"advert"} effect.

@@ -149,6 +149,18 @@ TEST_F(Http, RefusalsNameTheirReason) {
   EXPECT_EQ(Object("countDisplay")["text"], "<b>Taps:</b> 0");
 }
 
+// The daily rewards ask the game's own server for the time unless told otherwise.
+TEST_F(Http, TheServerTellsTheUtcTime) {
+  const app_test::Response r = Send(Get(host, "/api/timezone/UTC"));
+  ASSERT_EQ(r.status, 200);
+  const json answer = json::parse(r.body);
+  ASSERT_TRUE(answer["utc_datetime"].is_string());
+  const std::string text = answer["utc_datetime"];
+  EXPECT_EQ(text.size(), std::string("2026-12-30T12:00:00+00:00").size()) << text;
+  EXPECT_EQ(text.substr(10, 1), "T");
+  EXPECT_EQ(text.substr(19), "+00:00");
+}
+
 TEST_F(Http, AcceptsTheOtherLoopbackNamesAndJsonWithACharset) {
   const std::string port = std::to_string(server.port());
   EXPECT_EQ(Send(Get("localhost:" + port, "/api/state")).status, 200);

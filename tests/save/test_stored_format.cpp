@@ -47,6 +47,9 @@ std::vector<std::string> Replacements() {
   return lines;
 }
 
+// The game services' stand-in keeps what the player earned in the same store, beside the game.
+bool ServicesKey(const std::string& key) { return key.rfind("GameServices", 0) == 0; }
+
 // Every key of `expected` with its value in `actual`, and nothing more.
 void ExpectSameStore(const Values& actual, const Values& expected) {
   for (const auto& [key, value] : expected) {
@@ -57,7 +60,7 @@ void ExpectSameStore(const Values& actual, const Values& expected) {
       EXPECT_TRUE(it->second == value) << key << ": " << Show(it->second) << ", stored " << Show(value);
   }
   for (const auto& [key, value] : actual)
-    if (!expected.count(key)) ADD_FAILURE() << "added: " << key << " = " << Show(value);
+    if (!expected.count(key) && !ServicesKey(key)) ADD_FAILURE() << "added: " << key << " = " << Show(value);
 }
 
 // Every business's and store item's owned state: the flag the game tests, then its stored twin.
@@ -148,9 +151,10 @@ TEST_F(OlderSave, ANewGameOverItStoresTheNewGameValues) {
     h->Press("CloseCreatePlayerButton");
     h->Press("AdvanceButton");
   }
-  const Values disk = OnDisk();
-  // The rate prompt's month count is the one key the older save did not have.
-  ASSERT_EQ(disk.size() - disk.count("RateCheck"), original.size());
+  Values disk = OnDisk();
+  // The rate prompt's month count and the game services' keys are the ones the older save did not have.
+  std::erase_if(disk, [](const auto& kv) { return ServicesKey(kv.first) || kv.first == "RateCheck"; });
+  ASSERT_EQ(disk.size(), original.size());
   auto at = [&disk](const std::string& key) { return std::get<std::int64_t>(disk.at(key)); };
   int flags = 0;
   for (const auto& [key, value] : disk) {
