@@ -167,7 +167,9 @@ TEST_F(Http, TheStateIsSharedUntilTheSceneChanges) {
   const json after = State();
   EXPECT_GT(after["version"].get<std::uint64_t>(), json::parse(first.body)["version"].get<std::uint64_t>());
   for (const auto& o : after["objects"]) {
-    if (o["name"] == "countDisplay") EXPECT_EQ(o["text"], "<b>Taps:</b> 1");
+    if (o["name"] == "countDisplay") {
+      EXPECT_EQ(o["text"], "<b>Taps:</b> 1");
+    }
   }
 }
 
