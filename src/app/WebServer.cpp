@@ -38,21 +38,29 @@ constexpr int kListenBacklog = 128;
 // The library reads any number of header lines; a request whose headers pass this is refused.
 constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
 
-// The whole scene, built once per scene version and shared by every reader and new stream. Only
-// the game thread touches it; shared, so a call that timed out can still run safely.
+// The whole scene, built once per scene version and shared by every reader and new stream; shared,
+// so a call that timed out can still run safely.
 struct SceneCache {
+  std::mutex mutex;
   std::uint64_t version = 0;
   std::shared_ptr<const std::string> data;
+
+  // Any thread: the copy, if it is of `version`.
+  std::shared_ptr<const std::string> Find(std::uint64_t wanted) {
+    std::lock_guard lock(mutex);
+    return data && version == wanted ? data : nullptr;
+  }
 };
 
-// On the game thread. The loop takes the changes before each call, so the first change after it
+// On the game thread. The loop pushes the changes before each call, so the first change after it
 // bumps the version: a version names one state of the scene.
 std::shared_ptr<const std::string> SharedScene(SceneCache& cache, const engine::Game& g) {
-  if (!cache.data || cache.version != g.scene.version()) {
-    cache.data = std::make_shared<const std::string>(SceneEventData(g));
-    cache.version = g.scene.version();
-  }
-  return cache.data;
+  if (auto found = cache.Find(g.scene.version())) return found;
+  auto built = std::make_shared<const std::string>(SceneEventData(g));
+  std::lock_guard lock(cache.mutex);
+  cache.data = built;
+  cache.version = g.scene.version();
+  return built;
 }
 
 // The method each of the game's paths answers to.
@@ -534,6 +542,8 @@ Handled WebServer::Impl::Screen(const httplib::Request& req, httplib::Response& 
 }
 
 void WebServer::Impl::State(httplib::Response& res) {
+  // Unchanged since it was last built: the game thread is not asked at all.
+  if (const auto found = sceneCache->Find(loop.flushedVersion())) return res.set_content(*found, "application/json");
   auto out = std::make_shared<std::shared_ptr<const std::string>>();
   const auto r = loop.Call([out, cache = sceneCache](engine::Game& g) { *out = SharedScene(*cache, g); });
   if (!r.ok()) return JsonError(res, r.status, r.error);
