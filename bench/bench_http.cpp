@@ -1,12 +1,15 @@
 // Tap-to-event latency over loopback, and the cost of an idle game.
 //   tap_to_event: a POST /api/tap on a kept-alive connection, until its change event arrives on
 //                 an open event stream; budget: median <= 2 ms, p99 <= 5 ms.
+//   tap_readers:  a tap's answer while N readers poll /api/state as fast as they can; budget: the
+//                 median with 8 readers at most twice the median with none.
 //   idle_cpu:     the game process's CPU time while nothing happens, with a stream open;
 //                 budget: under 2% of one core.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -25,6 +28,10 @@ class KeepAlive {
   explicit KeepAlive(int port) : port_(port) {}
   ~KeepAlive() { Close(); }
 
+  void SendGet(const std::string& host, const std::string& path) {
+    if (socket_ < 0) socket_ = app_test::Connect(port_);
+    app_test::SendAll(socket_, "GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\n\r\n");
+  }
   void Send(const std::string& host, const std::string& path, const std::string& body) {
     if (socket_ < 0) socket_ = app_test::Connect(port_);
     app_test::SendAll(socket_, "POST " + path + " HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
@@ -101,6 +108,43 @@ void BM_TapToEvent(benchmark::State& state) {
   state.counters["max_us"] = Percentile(micros, 1.0);
 }
 BENCHMARK(BM_TapToEvent)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+void BM_TapReaders(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  app_test::TestServer server;
+  std::atomic<bool> stop{false};
+  std::atomic<std::uint64_t> reads{0};
+  std::vector<std::thread> readers;
+  for (int i = 0; i < state.range(0); ++i)
+    readers.emplace_back([&] {
+      KeepAlive reader(server.port());
+      while (!stop) {
+        reader.SendGet(server.host(), "/api/state");
+        if (reader.Receive() == 200) ++reads;
+      }
+    });
+  KeepAlive client(server.port());
+  std::vector<double> micros;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    client.Send(server.host(), "/api/tap", R"({"name":"CountButton"})");
+    const int status = client.Receive();
+    const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    if (status != 200) {
+      state.SkipWithError("the tap was not answered");
+      break;
+    }
+    micros.push_back(us);
+    state.SetIterationTime(us / 1e6);
+  }
+  stop = true;
+  for (auto& t : readers) t.join();
+  if (micros.empty()) return;
+  state.counters["median_us"] = Percentile(micros, 0.5);
+  state.counters["p99_us"] = Percentile(micros, 0.99);
+  state.counters["reads"] = static_cast<double>(reads);
+}
+BENCHMARK(BM_TapReaders)->Arg(0)->Arg(8)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 double CpuSeconds() {
   rusage u{};

@@ -46,6 +46,8 @@ class EventHub {
   void Close();
 
   bool hasStreams() const { return count_.load(std::memory_order_relaxed) > 0; }
+  // A hint, read off the game thread, so a stream that would be refused costs the game nothing.
+  bool full() const { return count_.load(std::memory_order_relaxed) >= maxStreams_; }
   std::size_t streamCount() const { return count_.load(std::memory_order_relaxed); }
 
  private:

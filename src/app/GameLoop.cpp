@@ -119,6 +119,7 @@ std::uint64_t GameLoop::frames() const {
 
 void GameLoop::Flush() {
   std::vector<engine::GameObject*> changed = game_.scene.TakeChanged();
+  flushedVersion_.store(game_.scene.version(), std::memory_order_release);
   std::vector<nlohmann::json> effects = game_.effects.Take();
   if ((changed.empty() && effects.empty()) || !hub_.hasStreams()) return;
   hub_.Publish(SseMessage("change", ChangeEventData(game_.scene, changed, effects)));

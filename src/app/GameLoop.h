@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -50,6 +51,9 @@ class GameLoop {
 
   // Frames run so far (for tests and benchmarks).
   std::uint64_t frames() const;
+  // The scene's version at the last push of changes: readers on other threads can tell whether
+  // a copy of the scene they hold is still current without asking the game thread.
+  std::uint64_t flushedVersion() const { return flushedVersion_.load(std::memory_order_acquire); }
 
  private:
   struct Job {
@@ -79,6 +83,7 @@ class GameLoop {
   Work last_;
   std::string lastError_;
   std::uint64_t frames_ = 0;
+  std::atomic<std::uint64_t> flushedVersion_{0};
 };
 
 }  // namespace app

@@ -22,8 +22,8 @@ namespace app {
 
 namespace {
 
-// Idle kept-alive browser connections can hold the server's workers up to its keep-alive time;
-// by then everything is saved and every stream has ended.
+// The server closes its connections at once on a stop; only a worker stuck past that is cut short,
+// and by then everything is saved and every stream has ended.
 constexpr auto kStopGrace = std::chrono::milliseconds(600);
 
 }  // namespace
@@ -154,6 +154,7 @@ int RunProcess(const GameOptions& options, const ProcessHooks& hooks) {
     stopped->set_value();
   });
   if (done.wait_for(kStopGrace) != std::future_status::ready) {
+    std::cerr << "kolvrane: the server did not stop in time; leaving without tidying up" << std::endl;
     std::cout.flush();
     std::cerr.flush();
     std::_Exit(status);

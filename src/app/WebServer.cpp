@@ -3,11 +3,13 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <cmath>
@@ -30,6 +32,45 @@ namespace fs = std::filesystem;
 using Handled = httplib::Server::HandlerResponse;
 
 namespace {
+
+// The shared library keeps its own, far smaller, backlog; a burst of the page's connections must
+// not be dropped.
+constexpr int kListenBacklog = 128;
+
+// The library reads any number of header lines; a request whose headers pass this is refused.
+constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+
+// The whole scene, built once per scene version and shared by every reader and new stream; shared,
+// so a call that timed out can still run safely.
+struct SceneCache {
+  std::mutex mutex;
+  std::uint64_t version = 0;
+  std::shared_ptr<const std::string> data;
+
+  // Any thread: the copy, if it is of `version`.
+  std::shared_ptr<const std::string> Find(std::uint64_t wanted) {
+    std::lock_guard lock(mutex);
+    return data && version == wanted ? data : nullptr;
+  }
+};
+
+// On the game thread. The loop pushes the changes before each call, so the first change after it
+// bumps the version: a version names one state of the scene.
+std::shared_ptr<const std::string> SharedScene(SceneCache& cache, const engine::Game& g) {
+  if (auto found = cache.Find(g.scene.version())) return found;
+  auto built = std::make_shared<const std::string>(SceneEventData(g));
+  std::lock_guard lock(cache.mutex);
+  cache.data = built;
+  cache.version = g.scene.version();
+  return built;
+}
+
+// The method each of the game's paths answers to.
+const char* PathMethod(const std::string& path) {
+  if (path == "/api/state" || path == "/api/events") return "GET";
+  if (path == "/api/tap" || path == "/api/input" || path == "/api/slider") return "POST";
+  return nullptr;
+}
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -175,6 +216,92 @@ std::string BindFailure(const std::string& host, int port) {
   return reason;
 }
 
+// The library keeps its accepted sockets to itself: they are found by their local port, which
+// only sockets accepted on our port have (the listening one is skipped).
+template <class F>
+void ForEachConnection(int port, F&& f) {
+  std::error_code ec;
+  for (fs::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
+    int fd = -1;
+    const std::string name = it->path().filename().string();
+    if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) continue;
+    int type = 0, listening = 0;
+    socklen_t size = sizeof type;
+    if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &size) != 0 || type != SOCK_STREAM) continue;
+    size = sizeof listening;
+    if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening) continue;
+    sockaddr_storage local{}, peer{};
+    socklen_t length = sizeof local;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0) continue;
+    length = sizeof peer;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
+    auto portOf = [](const sockaddr_storage& a) {
+      if (a.ss_family == AF_INET) return static_cast<int>(ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port));
+      if (a.ss_family == AF_INET6) return static_cast<int>(ntohs(reinterpret_cast<const sockaddr_in6&>(a).sin6_port));
+      return -1;
+    };
+    if (portOf(local) != port) continue;
+    char address[INET6_ADDRSTRLEN] = "";
+    if (peer.ss_family == AF_INET) inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, address, sizeof address);
+    else inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr, address, sizeof address);
+    f(fd, std::string(address), portOf(peer));
+  }
+}
+
+// An idle kept-alive connection holds its worker, and so stop(), for the whole keep-alive time;
+// shutting the sockets down wakes every worker at once.
+void ShutDownConnections(int port) {
+  ForEachConnection(port, [](int fd, const std::string&, int) { shutdown(fd, SHUT_RDWR); });
+}
+
+// The library keeps a connection open whatever the answer says. With its reading side shut once
+// the answer is out, the worker finds the end of the stream at once.
+void CloseAfterAnswer(const std::string& clientAddress, int clientPort, int port) {
+  ForEachConnection(port, [&](int fd, const std::string& address, int peerPort) {
+    if (peerPort == clientPort && address == clientAddress) shutdown(fd, SHUT_RD);
+  });
+}
+
+std::string RandomKey() {
+  unsigned char bytes[16];
+  for (std::size_t got = 0; got < sizeof bytes;) {
+    const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw std::runtime_error(std::string("no random key can be made: ") + std::strerror(errno));
+    got += static_cast<std::size_t>(n);
+  }
+  static const char kHex[] = "0123456789abcdef";
+  std::string key;
+  for (const unsigned char b : bytes) {
+    key += kHex[b >> 4];
+    key += kHex[b & 15];
+  }
+  return key;
+}
+
+// Constant time, so the key cannot be guessed a character at a time.
+bool SameKey(const std::string& given, const std::string& key) {
+  if (given.size() != key.size()) return false;
+  unsigned char diff = 0;
+  for (std::size_t i = 0; i < key.size(); ++i) diff |= static_cast<unsigned char>(given[i] ^ key[i]);
+  return diff == 0;
+}
+
+bool CookieHasKey(const httplib::Request& req, const std::string& key) {
+  const std::string wanted = std::string(kKeyCookie) + "=";
+  for (std::size_t i = 0; i < req.get_header_value_count("Cookie"); ++i) {
+    const std::string cookies = req.get_header_value("Cookie", i);
+    std::size_t start = 0;
+    while (start <= cookies.size()) {
+      const std::size_t end = std::min(cookies.find(';', start), cookies.size());
+      const std::string pair = Trim(cookies.substr(start, end - start));
+      if (pair.rfind(wanted, 0) == 0 && SameKey(pair.substr(wanted.size()), key)) return true;
+      start = end + 1;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool HostAllowed(const std::string& hostHeader, const std::string& host, int port) {
@@ -202,11 +329,14 @@ struct WebServer::Impl {
   int port = -1;
   fs::path webRoot;
   std::once_flag stopped;
+  int listenSocket = -1;
+  std::string key;
+  std::shared_ptr<SceneCache> sceneCache = std::make_shared<SceneCache>();
 
   void Routes();
   Handled Screen(const httplib::Request& req, httplib::Response& res);
   void State(httplib::Response& res);
-  void Events(httplib::Response& res);
+  void Events(const httplib::Request& req, httplib::Response& res);
   void Input(const httplib::Request& req, httplib::Response& res, const std::string& kind);
   void File(const httplib::Request& req, httplib::Response& res);
 };
@@ -217,11 +347,13 @@ WebServer::WebServer(GameLoop& loop, EventHub& hub, ServerOptions options)
   std::error_code ec;
   s.webRoot = fs::canonical(s.options.webRoot, ec);
   if (ec) s.webRoot = fs::absolute(s.options.webRoot, ec).lexically_normal();
+  if (!IsLoopback(Lower(s.options.host))) s.key = RandomKey();
   const std::size_t workers = std::max<std::size_t>(s.options.workers, 4);
   s.server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
   s.server.set_tcp_nodelay(true);
   // Only SO_REUSEADDR: the default SO_REUSEPORT would let a second game share the port.
-  s.server.set_socket_options([](socket_t sock) {
+  s.server.set_socket_options([&s](socket_t sock) {
+    s.listenSocket = sock;
     int yes = 1;
     setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
@@ -244,7 +376,11 @@ bool WebServer::Bind(std::string& error) {
   } else {
     s.port = -1;
   }
-  if (s.port > 0) return true;
+  if (s.port > 0) {
+    // Linux takes a second listen() on a listening socket as a new backlog.
+    if (s.listenSocket >= 0) ::listen(s.listenSocket, kListenBacklog);
+    return true;
+  }
   error = "cannot listen on " + Authority(s.options.host, s.options.port) + ": " +
           BindFailure(s.options.host, s.options.port);
   return false;
@@ -252,7 +388,12 @@ bool WebServer::Bind(std::string& error) {
 
 int WebServer::port() const { return impl_->port; }
 
-std::string WebServer::url() const { return "http://" + Authority(impl_->options.host, impl_->port) + "/"; }
+std::string WebServer::url() const {
+  const std::string base = "http://" + Authority(impl_->options.host, impl_->port) + "/";
+  return impl_->key.empty() ? base : base + "?key=" + impl_->key;
+}
+
+const std::string& WebServer::key() const { return impl_->key; }
 
 void WebServer::Start() {
   Impl& s = *impl_;
@@ -266,6 +407,7 @@ void WebServer::Stop() {
     // Streams first: a provider only notices stop() between its waits.
     s.hub.Close();
     s.server.stop();
+    if (s.port > 0 && s.thread.joinable()) ShutDownConnections(s.port);
     if (s.thread.joinable()) s.thread.join();
   });
 }
@@ -274,7 +416,8 @@ void WebServer::Impl::Routes() {
   server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) { return Screen(req, res); });
 
   server.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request& req, httplib::Response& res) {
-    if (!res.body.empty()) return Handled::Unhandled;
+    // An answer of our own, body or provider, stays as it is.
+    if (!res.body.empty() || res.has_header("Content-Type")) return Handled::Unhandled;
     switch (res.status) {
       case 404: JsonError(res, 404, "no such path: " + req.path); break;
       case 413: JsonError(res, 400, "the body is over 16 KiB"); break;
@@ -301,7 +444,7 @@ void WebServer::Impl::Routes() {
   });
 
   server.Get("/api/state", [this](const httplib::Request&, httplib::Response& res) { State(res); });
-  server.Get("/api/events", [this](const httplib::Request&, httplib::Response& res) { Events(res); });
+  server.Get("/api/events", [this](const httplib::Request& req, httplib::Response& res) { Events(req, res); });
   for (const char* kind : {"tap", "input", "slider"}) {
     const std::string path = std::string("/api/") + kind;
     server.Post(path, [this, kind](const httplib::Request& req, httplib::Response& res) { Input(req, res, kind); });
@@ -331,9 +474,42 @@ void WebServer::Impl::Routes() {
 
 // Refusals that need only the headers, before any body is read.
 Handled WebServer::Impl::Screen(const httplib::Request& req, httplib::Response& res) {
+  std::size_t headerBytes = 0;
+  for (const auto& [name, value] : req.headers) headerBytes += name.size() + value.size() + 4;
+  if (headerBytes > kMaxHeaderBytes) {
+    JsonError(res, 431, "the request's headers are over 64 KiB");
+    return Handled::Handled;
+  }
   if (!HostAllowed(req.get_header_value("Host"), options.host, port)) {
     JsonError(res, 403, "this server answers only to " + Authority(options.host, port));
     return Handled::Handled;
+  }
+  // The time is nobody's secret, and the game's own time request carries no key.
+  const bool open = req.method == "GET" && req.path == "/api/timezone/UTC";
+  if (!key.empty() && !open && !CookieHasKey(req, key)) {
+    // The printed address: the key moves into a cookie the page's scripts cannot read, and out of
+    // the address bar and the history.
+    if (req.method == "GET" && req.has_param("key") && SameKey(req.get_param_value("key"), key)) {
+      res.status = 303;
+      res.set_header("Location", "/");
+      res.set_header("Set-Cookie", std::string(kKeyCookie) + "=" + key + "; Path=/; HttpOnly; SameSite=Strict");
+      return Handled::Handled;
+    }
+    JsonError(res, 401, "this game lets in only its player: open the address it printed, with its key");
+    return Handled::Handled;
+  }
+  // Two lengths could frame the body two ways; no honest client sends them.
+  if (req.get_header_value_count("Content-Length") > 1) {
+    JsonError(res, 400, "only one Content-Length may be given");
+    return Handled::Handled;
+  }
+  if (const char* method = PathMethod(req.path)) {
+    const bool allowed = req.method == method || (std::string(method) == "GET" && req.method == "HEAD");
+    if (!allowed) {
+      res.set_header("Allow", method);
+      JsonError(res, 405, std::string("use ") + method);
+      return Handled::Handled;
+    }
   }
   if (req.method != "POST") return Handled::Unhandled;
 
@@ -357,7 +533,11 @@ Handled WebServer::Impl::Screen(const httplib::Request& req, httplib::Response& 
   const std::string origin = req.get_header_value("Origin");
   if (req.has_header("Origin")) {
     const std::string prefix = "http://";
-    if (Lower(origin).rfind(prefix, 0) != 0 || !HostAllowed(origin.substr(prefix.size()), options.host, port)) {
+    // Off loopback, only the very host the player opened; any address of the machine would do
+    // for a wildcard bind otherwise.
+    const bool sameHost = key.empty() ? HostAllowed(origin.substr(std::min(origin.size(), prefix.size())), options.host, port)
+                                      : Lower(Trim(origin)) == prefix + Lower(Trim(req.get_header_value("Host")));
+    if (Lower(origin).rfind(prefix, 0) != 0 || !sameHost) {
       JsonError(res, 403, "cross-site requests are refused (Origin: " + origin + ")");
       return Handled::Handled;
     }
@@ -375,21 +555,36 @@ Handled WebServer::Impl::Screen(const httplib::Request& req, httplib::Response& 
 }
 
 void WebServer::Impl::State(httplib::Response& res) {
-  auto out = std::make_shared<std::string>();
-  const auto r = loop.Call([out](engine::Game& g) { *out = SceneEventData(g); });
+  // Unchanged since it was last built: the game thread is not asked at all.
+  if (const auto found = sceneCache->Find(loop.flushedVersion())) return res.set_content(*found, "application/json");
+  auto out = std::make_shared<std::shared_ptr<const std::string>>();
+  const auto r = loop.Call([out, cache = sceneCache](engine::Game& g) { *out = SharedScene(*cache, g); });
   if (!r.ok()) return JsonError(res, r.status, r.error);
-  res.set_content(*out, "application/json");
+  res.set_content(**out, "application/json");
 }
 
-void WebServer::Impl::Events(httplib::Response& res) {
+void WebServer::Impl::Events(const httplib::Request& req, httplib::Response& res) {
+  const auto refuse = [&] {
+    res.status = 503;
+    res.set_header("Connection", "close");
+    auto body = std::make_shared<const std::string>(
+        Dump({{"error", "no event stream can be opened now (too many open, or shutting down)"}}));
+    res.set_content_provider(
+        body->size(), "application/json",
+        [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+          return sink.write(body->data() + offset, std::min(length, body->size() - offset));
+        },
+        [address = req.remote_addr, client = req.remote_port, port = port](bool) { CloseAfterAnswer(address, client, port); });
+  };
+  if (hub.full()) return refuse();
   auto stream = std::make_shared<std::shared_ptr<EventStream>>();
   EventHub* h = &hub;
-  const auto r = loop.Call([stream, h](engine::Game& g) {
+  const auto r = loop.Call([stream, h, cache = sceneCache](engine::Game& g) {
     // The page reconnects after a second when the stream drops.
-    *stream = h->Subscribe("retry: 1000\n" + SseMessage("scene", SceneEventData(g)));
+    *stream = h->Subscribe("retry: 1000\n" + SseMessage("scene", *SharedScene(*cache, g)));
   });
   if (!r.ok()) return JsonError(res, r.status, r.error);
-  if (!*stream) return JsonError(res, 503, "no event stream can be opened now (too many open, or shutting down)");
+  if (!*stream) return refuse();
 
   const auto ping = options.pingInterval;
   const auto wait = std::min<std::chrono::milliseconds>(ping, std::chrono::seconds(1));

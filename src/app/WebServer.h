@@ -19,11 +19,14 @@ struct ServerOptions {
   std::size_t workers = 32;
 };
 
+inline constexpr const char* kKeyCookie = "kolvrane_key";
+
 inline constexpr std::size_t kMaxBodyBytes = 16 * 1024;
 
 // The game's HTTP interface: the page's files, the scene, its event stream and the player's input.
 // Only the served host may be named in Host (against DNS rebinding), and POSTs must be JSON from
-// this origin (against cross-site requests).
+// this origin (against cross-site requests). Reachable from other machines, it lets in only the
+// holder of the key it prints: the printed address hands it to the page as a cookie.
 class WebServer {
  public:
   WebServer(GameLoop& loop, EventHub& hub, ServerOptions options);
@@ -34,8 +37,10 @@ class WebServer {
   // Takes the address; false with the reason when it can't.
   bool Bind(std::string& error);
   int port() const;
-  // "http://HOST:PORT/"
+  // "http://HOST:PORT/", with "?key=KEY" when the player's key is needed.
   std::string url() const;
+  // Off loopback every request must carry this key; empty on loopback.
+  const std::string& key() const;
   // Serves on its own thread.
   void Start();
   // Ends the open streams, then stops serving. Waits for the workers to finish.

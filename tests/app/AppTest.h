@@ -31,6 +31,7 @@ struct TestServerOptions {
   std::chrono::milliseconds pingInterval{15000};
   int frameRate = 60;
   std::string webRoot = WebRoot();
+  std::string host = "127.0.0.1";  // the address bound; clients still connect over loopback
 };
 
 // The page-test game served on 127.0.0.1 at a free port.
@@ -45,6 +46,7 @@ class TestServer {
     loop_ = std::make_unique<app::GameLoop>(*game_, hub_);
     app::ServerOptions so;
     so.port = 0;
+    so.host = options.host;
     so.webRoot = options.webRoot;
     so.pingInterval = options.pingInterval;
     server_ = std::make_unique<app::WebServer>(*loop_, hub_, so);
@@ -59,6 +61,8 @@ class TestServer {
   }
   int port() const { return server_->port(); }
   std::string host() const { return "127.0.0.1:" + std::to_string(port()); }
+  std::string url() const { return server_->url(); }
+  const std::string& key() const { return server_->key(); }
   app::GameLoop& loop() { return *loop_; }
   app::EventHub& hub() { return hub_; }
   // Runs on the game thread and waits, so a test can read or poke the game safely.

@@ -138,6 +138,36 @@ TEST_F(SlowFrames, ATapIsHandledAndPushedWithoutWaitingForTheNextFrame) {
   EXPECT_LT(took, 500ms);
 }
 
+TEST_F(Events, AStreamOverTheLimitIsRefusedAndItsConnectionClosed) {
+  std::vector<std::unique_ptr<SseClient>> open;
+  for (int i = 0; i < 16; ++i) {
+    open.push_back(std::make_unique<SseClient>(server.port(), host));
+    ASSERT_TRUE(open.back()->NextEvent()) << i;
+  }
+  // Asked to keep the connection, the server still closes it after the refusal, well before the
+  // second an idle kept-alive connection is held.
+  const int s = app_test::Connect(server.port());
+  app_test::SendAll(s, "GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nConnection: keep-alive\r\n\r\n");
+  std::string raw;
+  bool closed = false;
+  const auto deadline = std::chrono::steady_clock::now() + 800ms;
+  while (!closed && std::chrono::steady_clock::now() < deadline) {
+    pollfd p{s, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    char buf[4096];
+    const ssize_t n = recv(s, buf, sizeof buf, 0);
+    if (n <= 0) closed = true;
+    else raw.append(buf, static_cast<std::size_t>(n));
+  }
+  close(s);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(raw.rfind("HTTP/1.1 503", 0), 0u) << raw;
+  EXPECT_NE(raw.find("Connection: close"), std::string::npos) << raw;
+  // The open streams are untouched and a tap still reaches them.
+  ASSERT_EQ(Tap("CountButton"), 200);
+  EXPECT_TRUE(open.front()->NextEvent());
+}
+
 TEST(EventsShutdown, StopEndsTheOpenStreamsPromptly) {
   engine::Log::SetEcho(false);
   auto server = std::make_unique<app_test::TestServer>();

@@ -126,6 +126,15 @@ TEST_F(Http, RefusalsNameTheirReason) {
       {"unknown file", Get("HOST", "/nothing.js"), 404, "/nothing.js"},
       {"POST to unknown path", Post("HOST", "/api/nothing", "{}"), 404, "/api/nothing"},
       {"GET on a POST path", Get("HOST", "/api/tap"), 405, "POST"},
+      {"PUT on a POST path", "PUT /api/tap HTTP/1.1\r\nHost: HOST\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", 405, "use POST"},
+      {"DELETE on the state", "DELETE /api/state HTTP/1.1\r\nHost: HOST\r\nConnection: close\r\n\r\n", 405, "use GET"},
+      {"POST on the events", Post("HOST", "/api/events", "{}"), 405, "use GET"},
+      {"headers over 64 KiB", "GET /api/state HTTP/1.1\r\nHost: HOST\r\n" + [] {
+         std::string lines;
+         for (int i = 0; i < 100; ++i) lines += "X-Filler-" + std::to_string(i) + ": " + std::string(700, 'f') + "\r\n";
+         return lines;
+       }() + "Connection: close\r\n\r\n", 431, "64 KiB"},
+      {"two Content-Lengths", "POST /api/tap HTTP/1.1\r\nHost: HOST\r\n" + kJson + "Content-Length: 22\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{\"name\":\"CountButton\"}", 400, "one Content-Length"},
       {"other host (DNS rebinding)", Get("evil.example:PORT", "/api/state"), 403, "answers only to"},
       {"no host", "GET /api/state HTTP/1.1\r\nConnection: close\r\n\r\n", 403, "answers only to"},
       {"right name, wrong port", Get("127.0.0.1:1", "/"), 403, "answers only to"},
@@ -159,6 +168,21 @@ TEST_F(Http, TheServerTellsTheUtcTime) {
   EXPECT_EQ(text.size(), std::string("2026-12-30T12:00:00+00:00").size()) << text;
   EXPECT_EQ(text.substr(10, 1), "T");
   EXPECT_EQ(text.substr(19), "+00:00");
+}
+
+TEST_F(Http, TheStateIsSharedUntilTheSceneChanges) {
+  const app_test::Response first = Send(Get(host, "/api/state"));
+  const app_test::Response again = Send(Get(host, "/api/state"));
+  ASSERT_EQ(first.status, 200);
+  EXPECT_EQ(first.body, again.body);
+  ASSERT_EQ(Send(Post(host, "/api/tap", R"({"name":"CountButton"})")).status, 200);
+  const json after = State();
+  EXPECT_GT(after["version"].get<std::uint64_t>(), json::parse(first.body)["version"].get<std::uint64_t>());
+  for (const auto& o : after["objects"]) {
+    if (o["name"] == "countDisplay") {
+      EXPECT_EQ(o["text"], "<b>Taps:</b> 1");
+    }
+  }
 }
 
 TEST_F(Http, AcceptsTheOtherLoopbackNamesAndJsonWithACharset) {
@@ -222,6 +246,53 @@ TEST_F(Http, ServesThePageFilesWithTheirTypesAndNothingOutsideTheWebRoot) {
     EXPECT_EQ(r.status, 404) << path;
     EXPECT_EQ(r.body.find("cmake_minimum_required"), std::string::npos) << path;
   }
+}
+
+// Bound to every address, the game is reachable from the network: only its player's key lets in.
+TEST(HttpKey, OffLoopbackOnlyThePlayersKeyLetsIn) {
+  app_test::TestServerOptions options;
+  options.host = "0.0.0.0";
+  app_test::TestServer server(options);
+  const std::string host = server.host();
+  const std::string key = server.key();
+  ASSERT_EQ(key.size(), 32u);
+  EXPECT_EQ(server.url(), "http://0.0.0.0:" + std::to_string(server.port()) + "/?key=" + key);
+  const std::string cookie = "Cookie: theme=dark; kolvrane_key=" + key + "\r\n";
+  auto get = [&](const std::string& path, const std::string& headers) {
+    return "GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\n" + headers + "Connection: close\r\n\r\n";
+  };
+  const std::string tap = R"({"name":"CountButton"})";
+  const std::string other = "http://10.1.2.3:" + std::to_string(server.port());
+  const struct {
+    const char* what;
+    std::string request;
+    int status;
+  } cases[] = {
+      {"no key", get("/api/state", ""), 401},
+      {"no key for the page", get("/", ""), 401},
+      {"no key for the stream", get("/api/events", ""), 401},
+      {"wrong key", get("/api/state", "Cookie: kolvrane_key=" + std::string(32, '0') + "\r\n"), 401},
+      {"key as a prefix", get("/api/state", "Cookie: kolvrane_key=" + key.substr(0, 31) + "\r\n"), 401},
+      {"wrong key in the address", get("/?key=" + std::string(32, '0'), ""), 401},
+      {"tap without the key", Post(host, "/api/tap", tap), 401},
+      {"the key in a cookie", get("/api/state", cookie), 200},
+      {"tap with the key", Post(host, "/api/tap", tap, cookie), 200},
+      {"tap from another address of the machine", "POST /api/tap HTTP/1.1\r\nHost: " + host + "\r\nOrigin: " + other + "\r\n" + cookie + kJson + "Content-Length: " + std::to_string(tap.size()) + "\r\nConnection: close\r\n\r\n" + tap, 403},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RawRequest(server.port(), c.request).status, c.status) << c.what;
+
+  // The printed address moves the key into a cookie the page's scripts cannot read.
+  const app_test::Response opened = RawRequest(server.port(), get("/?key=" + key, ""));
+  EXPECT_EQ(opened.status, 303);
+  EXPECT_EQ(opened.headers.at("location"), "/");
+  EXPECT_EQ(opened.headers.at("set-cookie"), "kolvrane_key=" + key + "; Path=/; HttpOnly; SameSite=Strict");
+}
+
+TEST(HttpKey, OnLoopbackNoKeyIsNeeded) {
+  app_test::TestServer server;
+  EXPECT_EQ(server.key(), "");
+  EXPECT_EQ(server.url(), "http://127.0.0.1:" + std::to_string(server.port()) + "/");
+  EXPECT_EQ(RawRequest(server.port(), Get(server.host(), "/api/state")).status, 200);
 }
 
 TEST(HttpWebRoot, ASymbolicLinkOutOfTheWebRootIsNotFollowed) {

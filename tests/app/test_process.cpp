@@ -174,6 +174,25 @@ TEST_F(ProcessTest, ASignalSavesEndsTheStreamsAndExitsCleanly) {
   }
 }
 
+TEST_F(ProcessTest, AStopWithIdleKeptAliveConnectionsTakesTheNormalPath) {
+  Process game(TestGame());
+  const int port = PortOf(game.FirstLine());
+  ASSERT_GT(port, 0) << game.Stderr();
+  const std::string host = "127.0.0.1:" + std::to_string(port);
+  // Answered, then left open and idle as a browser leaves its connections.
+  std::vector<int> idle;
+  for (int i = 0; i < 3; ++i) {
+    idle.push_back(app_test::Connect(port));
+    app_test::SendAll(idle.back(), "GET /api/state HTTP/1.1\r\nHost: " + host + "\r\n\r\n");
+    pollfd p{idle.back(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5000), 1);
+  }
+  kill(game.pid(), SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_EQ(game.Stderr(), "") << "the stop was cut short";
+  for (int s : idle) close(s);
+}
+
 TEST_F(ProcessTest, ThingsItCannotUseAreClearErrors) {
   app_test::TestServer occupant;  // holds a port
   fs::create_directories(dir / "not-a-file.db");
@@ -203,6 +222,8 @@ TEST_F(ProcessTest, HelpListsTheOptions) {
   const std::string out = p.Stdout();
   for (const char* option : {"--host", "--port", "--save", "--seed", "--ios", "--open", "--web-root", "--test-scene"})
     EXPECT_NE(out.find(option), std::string::npos) << option;
+  EXPECT_NE(out.find("off loopback the game\n                     lets in only the page opened at the address it prints"),
+            std::string::npos);
 }
 
 TEST_F(ProcessTest, SpawnPassesItsArgumentsWithoutAShellAndReportsAFailedStart) {
