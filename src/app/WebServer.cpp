@@ -375,7 +375,10 @@ void WebServer::Impl::Events(httplib::Response& res) {
   EventHub* h = &hub;
   const auto r = loop.Call([stream, h](engine::Game& g) {
     // The page reconnects after a second when the stream drops.
-    *stream = h->Subscribe("retry: 1000\n" + SseMessage("scene", SceneEventData(g)));
+    // The save notice only while there is one: a fresh scene clears the page's.
+    const bool unsaved = g.store && !g.store->saveProblem().empty();
+    *stream = h->Subscribe("retry: 1000\n" + SseMessage("scene", SceneEventData(g)) +
+                           (unsaved ? SseMessage("savenotice", SaveNoticeEventData(g)) : std::string()));
   });
   if (!r.ok()) return JsonError(res, r.status, r.error);
   if (!*stream) return JsonError(res, 503, "no event stream can be opened now (too many open, or shutting down)");
