@@ -1,10 +1,17 @@
 // The durable write-out of a call: after its changes are published, before the caller hears.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+
 #include <condition_variable>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
 
 #include "AppTest.h"
 #include "engine/Log.h"
@@ -147,6 +154,102 @@ TEST_F(Commit, AFailedWriteShowsTheNoticeOnceAndTheNextWriteThatWorksHidesIt) {
   EXPECT_NE(all.find("event: savenotice\ndata: {\"text\":\"\"}"), std::string::npos) << all;
   std::lock_guard lock(gate->mutex);
   EXPECT_EQ(std::get<std::int64_t>(gate->disk.at("taps")), 3);
+}
+
+// The kill test through the game loop: a child taps in a loop on a real save file and tells the
+// parent "E" when a tap's change event reaches its stream and "A n" when the tap with stored
+// n = n is answered. Kills land anywhere, some of them after the event and before the answer.
+[[noreturn]] void TapForever(const std::string& path, int fd) {
+  engine::Log::SetEcho(false);
+  auto say = [fd](const std::string& line) {
+    if (write(fd, line.data(), line.size()) < 0) _exit(3);
+  };
+  engine::GameConfig config;
+  config.sceneDir = app_test::TestSceneDir();
+  config.random = std::make_unique<engine::SeededRandom>(1);
+  config.storeBackend = std::make_unique<engine::SqliteBackend>(path);
+  auto game = app::CreatePageTestGame(std::move(config));
+  app::EventHub hub;
+  app::GameLoop loop(*game, hub);
+  loop.Start();
+  std::shared_ptr<app::EventStream> stream;
+  loop.Call([&](engine::Game&) { stream = hub.Subscribe("first"); });
+  std::thread reader([&] {
+    std::vector<std::string> out;
+    while (stream->Next(out, 1s)) {
+      for (const auto& m : out)
+        if (m.rfind("event: change", 0) == 0) say("E\n");
+      out.clear();
+    }
+  });
+  for (;;) {
+    auto n = std::make_shared<std::int64_t>(0);
+    const auto r = loop.Call([n](engine::Game& g) {
+      g.Tap("CountButton");
+      *n = g.store->GetInt("n") + 1;
+      g.store->SetInt("n", *n);
+      g.store->WriteOut();
+    });
+    if (!r.ok()) _exit(4);
+    say("A " + std::to_string(*n) + "\n");
+  }
+}
+
+TEST(GameLoopKill, AnAnsweredTapIsNeverLostWhereverTheKillLands) {
+  engine::Log::SetEcho(false);
+  const auto dir = std::filesystem::temp_directory_path() / ("kolvrane-loop-kill-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "save.db").string();
+  constexpr int kKills = 40;
+  std::mt19937 rng(1207);
+  std::uniform_int_distribution<int> delayMs(50, 400);
+  std::int64_t answered = 0;  // the highest n whose tap was answered
+  std::int64_t previous = 0;  // n on file after the last kill
+  int betweenEventAndAnswer = 0;
+
+  for (int kill = 0; kill < kKills; ++kill) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      TapForever(path, fds[1]);
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    std::string said;
+    char buf[4096];
+    ssize_t got;
+    while ((got = read(fds[0], buf, sizeof buf)) > 0) said.append(buf, static_cast<std::size_t>(got));
+    close(fds[0]);
+    const auto lastAnswer = said.rfind("A ");
+    if (lastAnswer != std::string::npos) answered = std::max<std::int64_t>(answered, std::stoll(said.substr(lastAnswer + 2)));
+    const auto lastEvent = said.rfind("E\n");
+    if (lastEvent != std::string::npos && (lastAnswer == std::string::npos || lastEvent > lastAnswer))
+      ++betweenEventAndAnswer;
+
+    engine::SqliteBackend file(path);
+    const auto values = file.LoadAll();
+    const auto it = values.find("n");
+    const std::int64_t stored = it == values.end() ? 0 : std::get<std::int64_t>(it->second);
+    ASSERT_GE(stored, answered) << "after kill " << kill << ": an answered tap was lost";
+    // At most the one tap whose answer the kill cut off.
+    ASSERT_LE(stored, std::max(answered, previous) + 1) << "after kill " << kill;
+    previous = stored;
+    EXPECT_FALSE(file.movedAside()) << "a kill left a damaged file";
+  }
+  EXPECT_GT(answered, 0) << "no tap was ever answered";
+  EXPECT_GE(betweenEventAndAnswer, 3) << "almost no kill came between a tap's event and its answer";
+  std::printf("[loop kill test] %d kills, %d between event and answer, final n = %lld\n", kKills,
+              betweenEventAndAnswer, static_cast<long long>(answered));
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
 }
 
 }  // namespace
