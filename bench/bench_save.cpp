@@ -103,6 +103,7 @@ void BM_SaveNewGame(benchmark::State& state) {
   testing_support::Harness h;
   h.Tap("CloseTitleButton");
   h.Tap("CloseCreatePlayerButton");
+  h.Tap("AdvanceButton");  // the first month turn stores the whole game
   const std::map<std::string, engine::StoreValue> values = h.store().values();
   SaveFile file;
   std::unique_ptr<engine::KeyValueStore> store;
