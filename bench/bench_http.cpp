@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <random>
 #include <thread>
 #include <vector>
 
 #include "app/AppTest.h"
 #include "app/GameSetup.h"
+#include "core/Player.h"
 #include "engine/Log.h"
 
 namespace {
@@ -214,5 +217,113 @@ void BM_IdleCpu_ShippedGame(benchmark::State& state) {
   server.Stop();
 }
 BENCHMARK(BM_IdleCpu_ShippedGame)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The shipped game served on a real save file (WAL, synchronous=FULL), past its title screens.
+class ShippedServer {
+ public:
+  ShippedServer()
+      : dir_(std::filesystem::temp_directory_path() / ("kolvrane-bench-http-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(dir_);
+    engine::GameConfig config;
+    config.random = std::make_unique<engine::SeededRandom>(1);
+    config.storeBackend = std::make_unique<engine::SqliteBackend>((dir_ / "save.db").string());
+    game_ = app::CreateGame(std::move(config));
+    game_->Tap("CloseTitleButton");
+    game_->Tap("CloseCreatePlayerButton");
+    loop_ = std::make_unique<app::GameLoop>(*game_, hub_);
+    app::ServerOptions options;
+    options.port = 0;
+    options.webRoot = app_test::WebRoot();
+    server_ = std::make_unique<app::WebServer>(*loop_, hub_, options);
+    std::string error;
+    if (!server_->Bind(error)) throw std::runtime_error(error);
+    loop_->Start();
+    server_->Start();
+    std::this_thread::sleep_for(1s);  // the slides of the start have settled
+  }
+  ~ShippedServer() {
+    loop_->Stop();
+    server_->Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  int port() const { return server_->port(); }
+  std::string host() const { return "127.0.0.1:" + std::to_string(port()); }
+  app::GameLoop& loop() { return *loop_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<engine::Game> game_;
+  app::EventHub hub_;
+  std::unique_ptr<app::GameLoop> loop_;
+  std::unique_ptr<app::WebServer> server_;
+};
+
+// A tap on the shipped game at a random point in the frame: the time to the first change event,
+// and to the event that carries `marker` (the tap's own result).
+void TapOnShippedGame(benchmark::State& state, const std::string& button, const std::string& marker,
+                      const std::function<void(engine::Game&)>& reset) {
+  engine::Log::SetEcho(false);
+  std::unique_ptr<ShippedServer> server;
+  try {
+    server = std::make_unique<ShippedServer>();
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  app_test::SseClient stream(server->port(), server->host());
+  if (!stream.NextEvent()) {
+    state.SkipWithError("no scene event");
+    return;
+  }
+  KeepAlive client(server->port());
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> withinFrame(0, 16'666);
+  const std::string body = R"({"name":")" + button + R"("})";
+  std::vector<double> first, result;
+  for (auto _ : state) {
+    server->loop().Call([&](engine::Game& g) { reset(g); });
+    std::this_thread::sleep_for(std::chrono::microseconds(withinFrame(rng)));
+    while (stream.Next(0ms)) {
+    }
+    const auto t0 = Clock::now();
+    client.Send(server->host(), "/api/tap", body);
+    double firstUs = -1, resultUs = -1;
+    while (resultUs < 0) {
+      auto event = stream.NextEvent(2s);
+      if (!event) break;
+      const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+      if (firstUs < 0) firstUs = us;
+      if (event->data.find(marker) != std::string::npos) resultUs = us;
+    }
+    if (resultUs < 0 || client.Receive() != 200) {
+      state.SkipWithError("the tap got no answer or no event with its result");
+      return;
+    }
+    first.push_back(firstUs);
+    result.push_back(resultUs);
+    state.SetIterationTime(resultUs / 1e6);
+  }
+  state.counters["first_median_us"] = Percentile(first, 0.5);
+  state.counters["first_p99_us"] = Percentile(first, 0.99);
+  state.counters["result_median_us"] = Percentile(result, 0.5);
+  state.counters["result_p99_us"] = Percentile(result, 0.99);
+}
+
+void BM_NextMonthTapToEvent_ShippedGame(benchmark::State& state) {
+  TapOnShippedGame(state, "AdvanceButton", R"("name":"dateDisplay")", [](engine::Game& g) {
+    // Kept young, so no turn opens the retirement screens.
+    if (auto* p = g.Find<kolvrane::Player>()) p->playerAge = 20;
+  });
+}
+BENCHMARK(BM_NextMonthTapToEvent_ShippedGame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenMenuTapToEvent_ShippedGame(benchmark::State& state) {
+  TapOnShippedGame(state, "OpenMoreMenuButton", R"("name":")", [](engine::Game& g) {
+    g.Tap("CloseMoreMenuButton");
+    g.Frame(1.0);  // the close's slide and hide are over before the next open
+  });
+}
+BENCHMARK(BM_OpenMenuTapToEvent_ShippedGame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,34 +1,45 @@
 // The month turn and one frame of the whole game, on the game thread.
 #include <benchmark/benchmark.h>
 
+#include "app/GameLoop.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
-#include "save/SaveData.h"
 #include "support/Harness.h"
 
 namespace {
 
-// The month turn's own work: the store's write-out is the save's budget, not the turn's.
-class NoWriteOut : public kolvrane::SaveData {
- public:
-  using SaveData::SaveData;
-  void SaveGameData() override {}
-};
+// Past the title and the new character, where the player turns months.
+void Play(testing_support::Harness& h) {
+  h.Tap("CloseTitleButton");
+  h.Tap("CloseCreatePlayerButton");
+  h.Step(120);
+}
 
+// The whole turn with its save writer; only the file is left out (the store is kept in memory).
 void BM_MonthTurn(benchmark::State& state) {
   testing_support::Harness h;
-  NoWriteOut save(h.game());
-  auto& gm = h.Get<kolvrane::GameManager>();
+  Play(h);
   auto& player = h.Get<kolvrane::Player>();
-  gm.saveDataScript = &save;
-  h.Step();
   for (auto _ : state) {
     // Kept young, so no turn opens the retirement screens and every turn does the same work.
     player.playerAge = 20;
-    benchmark::DoNotOptimize(h.game().Tap("AdvanceButton"));
+    if (!h.game().Tap("AdvanceButton").ok()) state.SkipWithError("the month turn was refused");
   }
 }
-BENCHMARK(BM_MonthTurn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonthTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The same turn with the frame that follows it.
+void BM_MonthTurnAndFrame(benchmark::State& state) {
+  testing_support::Harness h;
+  Play(h);
+  auto& player = h.Get<kolvrane::Player>();
+  for (auto _ : state) {
+    player.playerAge = 20;
+    if (!h.game().Tap("AdvanceButton").ok()) state.SkipWithError("the month turn was refused");
+    h.Step();
+  }
+}
+BENCHMARK(BM_MonthTurnAndFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_Frame(benchmark::State& state) {
   testing_support::Harness h;
@@ -36,5 +47,21 @@ void BM_Frame(benchmark::State& state) {
   for (auto _ : state) h.Step();
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+// One frame and the change event the page would get for it, as the game loop makes it.
+void BM_FrameWithFlush(benchmark::State& state) {
+  testing_support::Harness h;
+  h.Step(120);
+  engine::Game& g = h.game();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    h.Step();
+    const auto changed = g.scene.TakeChanged();
+    const auto effects = g.effects.Take();
+    if (!changed.empty() || !effects.empty()) bytes += app::ChangeEventData(g.scene, changed, effects).size();
+  }
+  state.counters["event_bytes"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FrameWithFlush)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Finances.h"
+#include "core/Player.h"
 #include "engine/Store.h"
 #include "save/SaveData.h"
 #include "support/Harness.h"
@@ -73,5 +74,56 @@ void BM_LoadGameData(benchmark::State& state) {
   if (save.hasSaved != 1) state.SkipWithError("the stored game was not loaded");
 }
 BENCHMARK(BM_LoadGameData)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// One month turn's changes made durable: only what the turn changed is written.
+void BM_SaveOneMonth(benchmark::State& state) {
+  SaveFile file;
+  auto h = GameOn(file);
+  h->Tap("CloseTitleButton");
+  h->Tap("CloseCreatePlayerButton");
+  h->Step(120);
+  auto& player = h->Get<kolvrane::Player>();
+  engine::KeyValueStore& store = h->store();
+  store.DeferWriteOuts(true);  // as the game loop does: the turn asks, the commit comes after
+  std::size_t keys = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    player.playerAge = 20;
+    h->Tap("AdvanceButton");
+    keys += store.pendingCount();
+    state.ResumeTiming();
+    if (!store.CommitAsked()) state.SkipWithError(store.saveProblem().c_str());
+  }
+  state.counters["keys"] = benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SaveOneMonth)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// A new game's first write-out onto an empty save file: every key it holds.
+void BM_SaveNewGame(benchmark::State& state) {
+  testing_support::Harness h;
+  h.Tap("CloseTitleButton");
+  h.Tap("CloseCreatePlayerButton");
+  h.Tap("AdvanceButton");  // the first month turn stores the whole game
+  const std::map<std::string, engine::StoreValue> values = h.store().values();
+  SaveFile file;
+  std::unique_ptr<engine::KeyValueStore> store;
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    store.reset();
+    store = std::make_unique<engine::KeyValueStore>(
+        std::make_unique<engine::SqliteBackend>(file.path() + "." + std::to_string(n++)));
+    for (const auto& [key, value] : values) {
+      if (const auto* i = std::get_if<std::int64_t>(&value)) store->SetInt(key, *i);
+      else if (const auto* f = std::get_if<float>(&value)) store->SetFloat(key, *f);
+      else store->SetString(key, std::get<std::string>(value));
+    }
+    state.ResumeTiming();
+    if (!store->WriteOut()) state.SkipWithError(store->saveProblem().c_str());
+  }
+  store.reset();
+  state.counters["keys"] = static_cast<double>(values.size());
+}
+BENCHMARK(BM_SaveNewGame)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace

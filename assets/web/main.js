@@ -7,6 +7,7 @@ const phone = document.getElementById('phone');
 const stage = document.getElementById('stage');
 const loading = document.getElementById('loading');
 const reconnecting = document.getElementById('reconnecting');
+const saveNotice = document.getElementById('save-notice');
 const advert = document.getElementById('advert');
 const advertClose = document.getElementById('advert-close');
 
@@ -105,6 +106,7 @@ function connect() {
   source = new EventSource('/api/events');
   source.addEventListener('scene', (e) => {
     view.load(JSON.parse(e.data));
+    saveNotice.hidden = true;
     retryDelay = 500;
     loading.hidden = true;
     reconnecting.hidden = true;
@@ -115,6 +117,12 @@ function connect() {
     view.apply(change.objects ?? []);
     view.version = change.version ?? view.version;
     runEffects(change.effects);
+  });
+  // Plain text: the reason comes from the file system and is never markup.
+  source.addEventListener('savenotice', (e) => {
+    const text = JSON.parse(e.data).text ?? '';
+    saveNotice.textContent = text;
+    saveNotice.hidden = text === '';
   });
   source.addEventListener('error', () => {
     document.body.dataset.connected = 'false';

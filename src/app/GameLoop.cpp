@@ -43,6 +43,10 @@ std::string ChangeEventData(const engine::Scene& scene, const std::vector<engine
   return Dump({{"version", scene.version()}, {"objects", std::move(objects)}, {"effects", std::move(fx)}});
 }
 
+std::string SaveNoticeEventData(const engine::Game& game) {
+  return Dump({{"text", game.store ? engine::SaveNotice(game.store->saveProblem()) : std::string()}});
+}
+
 GameLoop::GameLoop(engine::Game& game, EventHub& hub) : game_(game), hub_(hub) {}
 
 GameLoop::~GameLoop() { Stop(); }
@@ -59,6 +63,10 @@ void GameLoop::Start() {
     std::lock_guard l(link->mutex);
     if (link->loop) link->loop->WakeForPostedWork();
   });
+  if (game_.store) {
+    game_.store->DeferWriteOuts(true);
+    noticeShown_ = game_.store->saveProblem();
+  }
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -77,6 +85,7 @@ std::string GameLoop::Stop(Work last) {
     RunLast();
   }
   game_.mainThread.SetWake({});
+  if (game_.store) game_.store->DeferWriteOuts(false);
   if (wakeLink_) {
     std::lock_guard l(wakeLink_->mutex);
     wakeLink_->loop = nullptr;
@@ -125,13 +134,23 @@ void GameLoop::Flush() {
   hub_.Publish(SseMessage("change", ChangeEventData(game_.scene, changed, effects)));
 }
 
+void GameLoop::FlushAndCommit() {
+  Flush();
+  if (!game_.store || !game_.store->writeOutAsked()) return;
+  game_.store->CommitAsked();
+  const std::string& problem = game_.store->saveProblem();
+  if (problem == noticeShown_) return;
+  noticeShown_ = problem;
+  if (hub_.hasStreams()) hub_.Publish(SseMessage("savenotice", SaveNoticeEventData(game_)));
+}
+
 void GameLoop::RunFrame(double dt) {
   try {
     game_.Frame(dt);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("A frame failed: ") + e.what());
   }
-  Flush();
+  FlushAndCommit();
 }
 
 void GameLoop::Run() {
@@ -156,7 +175,7 @@ void GameLoop::Run() {
       } catch (const std::exception& e) {
         engine::Log::Error(std::string("Posted work failed: ") + e.what());
       }
-      Flush();
+      FlushAndCommit();
     }
     for (auto& job : jobs) {
       Flush();
@@ -167,7 +186,8 @@ void GameLoop::Run() {
         engine::Log::Error(std::string("Input failed: ") + e.what());
         result = {500, std::string("the game failed: ") + e.what()};
       }
-      Flush();
+      // The page sees the result before the durable write; the caller hears only after it.
+      FlushAndCommit();
       job.state->Finish(std::move(result));
     }
 
@@ -195,7 +215,10 @@ void GameLoop::RunLast() {
   } catch (const std::exception& e) {
     lastError_ = e.what();
   }
-  Flush();
+  // Shutdown is the last chance: the write-out goes now even when nothing asked for it.
+  if (game_.store) game_.store->WriteOut();
+  FlushAndCommit();
+  if (lastError_.empty() && game_.store) lastError_ = game_.store->saveProblem();
 }
 
 }  // namespace app

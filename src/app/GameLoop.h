@@ -20,12 +20,15 @@ class EventHub;
 std::string SceneEventData(const engine::Game& game);
 std::string ChangeEventData(const engine::Scene& scene, const std::vector<engine::GameObject*>& changed,
                             const std::vector<nlohmann::json>& effects);
+// The page's save notice as the stream carries it: {"text": ...}, empty text when all is saved.
+std::string SaveNoticeEventData(const engine::Game& game);
 // Compact JSON that never throws: text that is not valid UTF-8 is shown with replacement marks.
 std::string Dump(const nlohmann::json& j);
 
 // Owns the game thread. Frames run at the game's target rate; work posted from other threads
 // (a tap, a new event stream) wakes the thread at once and runs between frames. After every frame
-// and every piece of work the changes are pushed to the hub, so nothing waits for the next frame.
+// and every piece of work the changes are pushed to the hub, so nothing waits for the next frame;
+// only then is a write-out that the work asked for committed, and only after that is a call answered.
 class GameLoop {
  public:
   using Work = std::function<void(engine::Game&)>;
@@ -67,6 +70,8 @@ class GameLoop {
   void Run();
   void WakeForPostedWork();
   void Flush();
+  // Flush, then the durable write-out asked for since the last one.
+  void FlushAndCommit();
   void RunFrame(double dt);
   void RunLast();
 
@@ -84,6 +89,7 @@ class GameLoop {
   std::string lastError_;
   std::uint64_t frames_ = 0;
   std::atomic<std::uint64_t> flushedVersion_{0};
+  std::string noticeShown_;  // the save problem the page was last told of
 };
 
 }  // namespace app

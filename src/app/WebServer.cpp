@@ -581,7 +581,10 @@ void WebServer::Impl::Events(const httplib::Request& req, httplib::Response& res
   EventHub* h = &hub;
   const auto r = loop.Call([stream, h, cache = sceneCache](engine::Game& g) {
     // The page reconnects after a second when the stream drops.
-    *stream = h->Subscribe("retry: 1000\n" + SseMessage("scene", *SharedScene(*cache, g)));
+    // The save notice only while there is one: a fresh scene clears the page's.
+    const bool unsaved = g.store && !g.store->saveProblem().empty();
+    *stream = h->Subscribe("retry: 1000\n" + SseMessage("scene", *SharedScene(*cache, g)) +
+                           (unsaved ? SseMessage("savenotice", SaveNoticeEventData(g)) : std::string()));
   });
   if (!r.ok()) return JsonError(res, r.status, r.error);
   if (!*stream) return refuse();

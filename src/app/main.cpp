@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   hooks.onShutdown = [](engine::Game& game) {
     // The whole game, so nothing done since the last month turn is lost; then whatever else is pending.
     if (auto* save = game.Find<kolvrane::SaveData>()) save->SaveOnShutdown();
-    game.store->Save();
+    game.store->WriteOut();
   };
   return app::RunProcess(parsed.options, hooks);
 }

@@ -93,7 +93,7 @@ void Airport::MakeCurrent(City city) {
   }
   locationDisplay->SetText(LocationText(kCities[at]));
   // No key of its own: the city reaches the store with the next save.
-  game.store->Save();
+  game.store->WriteOut();
 }
 
 void Airport::TravelTo(City city) {

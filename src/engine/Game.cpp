@@ -95,6 +95,7 @@ InputResult Game::Tap(const std::string& name) {
   // Copy: an action may rebind the button.
   const auto bound = o->button->actions;
   for (const auto& a : bound) actions.Run(a);
+  AfterInput();
   return {};
 }
 
@@ -105,6 +106,7 @@ InputResult Game::Type(const std::string& name, const std::string& text) {
   if (!o->activeInHierarchy()) return {409, "'" + name + "' is hidden"};
   if (!o->input->interactable()) return {409, "'" + name + "' is not interactable"};
   o->input->TypeText(text);
+  AfterInput();
   return {};
 }
 
@@ -115,7 +117,12 @@ InputResult Game::Slide(const std::string& name, float value) {
   if (!o->activeInHierarchy()) return {409, "'" + name + "' is hidden"};
   if (!o->slider->interactable()) return {409, "'" + name + "' is not interactable"};
   o->slider->SetValue(value);
+  AfterInput();
   return {};
+}
+
+void Game::AfterInput() {
+  for (auto& c : components_) c->AfterInput();
 }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ class Component {
   virtual void Start() {}
   // Every frame, in the game's fixed order, before tweens and routines.
   virtual void Update() {}
+  // After every tap, typed text and slider move, so what Update refreshes goes out with the input.
+  virtual void AfterInput() {}
 
   RoutineRef StartRoutine(Routine routine);
 
@@ -129,6 +131,7 @@ class Game {
 
  private:
   void CheckBindings(std::vector<std::string>& problems) const;
+  void AfterInput();
   std::vector<std::unique_ptr<Component>> components_;
   std::unordered_map<std::type_index, Component*> byType_;
   std::vector<Animator*> animators_;

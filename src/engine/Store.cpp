@@ -415,7 +415,6 @@ void SqliteBackend::Write(const std::map<std::string, StoreValue>& changed, cons
   auto failed = [&](int rc, const char* what) {
     const std::string text = Describe(db, rc);
     if (!sqlite3_get_autocommit(db)) impl_->Step(impl_->rollback);
-    Log::Error("Cannot save to " + path_ + " (" + what + "): " + text);
     throw StoreIoError("cannot save to " + path_ + " (" + what + "): " + text);
   };
 
@@ -539,6 +538,36 @@ void KeyValueStore::Save() {
   backend_->Write(changed_, deleted);  // throws: the changes stay pending
   changed_.clear();
   deleted_.clear();
+}
+
+bool KeyValueStore::WriteOut() {
+  asked_ = true;
+  if (defer_) return !HasPendingChanges();
+  return CommitAsked();
+}
+
+bool KeyValueStore::CommitAsked() {
+  if (!std::exchange(asked_, false)) return !HasPendingChanges();
+  try {
+    Save();
+  } catch (const std::exception& e) {
+    // Logged when saving starts failing, or fails for another reason; not at every retry.
+    if (problem_ != e.what()) {
+      problem_ = e.what();
+      Log::Error(SaveNotice(problem_));
+    }
+    return false;
+  }
+  if (!problem_.empty()) {
+    problem_.clear();
+    Log::Info("The game is saved again.");
+  }
+  return true;
+}
+
+std::string SaveNotice(const std::string& problem) {
+  if (problem.empty()) return {};
+  return "The game could not be saved: " + problem + ". It will be saved again at the next chance.";
 }
 
 }  // namespace engine

@@ -63,6 +63,9 @@ class SqliteBackend : public StoreBackend {
   std::optional<std::string> movedAside_;
 };
 
+// What the player is told while the game cannot be saved; empty when it can.
+std::string SaveNotice(const std::string& problem);
+
 // $XDG_DATA_HOME/kolvrane/save.db, or ~/.local/share/kolvrane/save.db.
 std::string DefaultSavePath();
 
@@ -85,7 +88,20 @@ class KeyValueStore {
   // If the backend throws, the changes stay pending and the exception reaches the caller.
   void Save();
 
+  // The write-out every caller uses. Never throws: a failed write keeps its changes pending for
+  // the next write-out, and play goes on. Returns whether nothing is left pending.
+  // While write-outs are deferred it only asks; the owner commits with CommitAsked() once the
+  // changes are on their way to the page.
+  bool WriteOut();
+  void DeferWriteOuts(bool defer) { defer_ = defer; }
+  // Commits if a write-out was asked for since the last commit. Never throws.
+  bool CommitAsked();
+  bool writeOutAsked() const { return asked_; }
+  // Why the last write-out failed; empty once one works again.
+  const std::string& saveProblem() const { return problem_; }
+
   bool HasPendingChanges() const { return !changed_.empty() || !deleted_.empty(); }
+  std::size_t pendingCount() const { return changed_.size() + deleted_.size(); }
   const std::map<std::string, StoreValue>& values() const { return values_; }
   StoreBackend& backend() { return *backend_; }
 
@@ -96,6 +112,9 @@ class KeyValueStore {
   std::map<std::string, StoreValue> values_;
   std::map<std::string, StoreValue> changed_;
   std::set<std::string> deleted_;  // never holds a key that is in values_
+  bool defer_ = false;
+  bool asked_ = false;
+  std::string problem_;
 };
 
 }  // namespace engine

@@ -450,12 +450,7 @@ void SaveData::SaveGameData() {
   for (const stored::Family& family : stored::AllFamilies(*this)) stored::Write(s, family);
 
   achievementsAndLeaderboardsScript->SaveAchievementStats();
-  try {
-    s.Save();
-  } catch (const engine::StoreIoError& e) {
-    // The write-out stays pending and goes with the next flush; play goes on.
-    engine::Log::Error(std::string("The game could not be saved: ") + e.what());
-  }
+  s.WriteOut();
 }
 
 void SaveData::SaveOnShutdown() {
@@ -521,7 +516,7 @@ void SaveData::NewGame() {
   rankSystemScript->ChangeRank();
   CloseScreensForNewGame();
   achievementsAndLeaderboardsScript->ResetAchievementStats();
-  game.store->Save();
+  game.store->WriteOut();
 }
 
 void SaveData::LoadGameOrStartNewGame() {

@@ -24,6 +24,6 @@ void StoreBase::BindNamed(const char* who, const std::string& operation, engine:
 
 void StoreBase::HoldCashTexts() { uiTextManagerScript->allowCashUpdateUI = false; }
 
-void StoreBase::WritePendingChanges() { game.store->Save(); }
+void StoreBase::WritePendingChanges() { game.store->WriteOut(); }
 
 }  // namespace kolvrane

@@ -67,7 +67,7 @@ void Weapons::Select(WeaponId id) {
   battleScript->playersAttackDamage = x.attackDamage;
   x.saveSelected = 1;
   gunStoreScript->HideEquipControl(id);
-  game.store->Save();
+  game.store->WriteOut();
 }
 
 void Weapons::Deselect(WeaponId id) {
@@ -79,7 +79,7 @@ void Weapons::Deselect(WeaponId id) {
   x.equiptedButton->SetActive(false);
   x.myEntry->SetActive(true);
   x.saveSelected = 0;
-  game.store->Save();
+  game.store->WriteOut();
 }
 
 void Weapons::ShowOwned(WeaponId id) {

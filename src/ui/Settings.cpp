@@ -92,12 +92,7 @@ void Settings::Toggle(std::size_t row) {
   if (s.object) (this->*s.object)->SetActive(state == 1);
   this->*s.field = state;
   game.store->SetInt(s.key, state);
-  try {
-    game.store->Save();
-  } catch (const engine::StoreIoError& e) {
-    // The change stays pending and goes out with the next write.
-    engine::Log::Error(std::string("Settings: could not store ") + s.key + ": " + e.what());
-  }
+  game.store->WriteOut();
 }
 
 void Settings::ToggleSoundButton() { Toggle(kSound); }

@@ -31,6 +31,7 @@ class UiTextManager : public engine::Component {
   void Wire() override;
   void Start() override;
   void Update() override;
+  void AfterInput() override { UpdateUI(); }
 
   void InitializeScripts();
   // The per-frame refresh: age, date and space always; money only while allowCashUpdateUI.

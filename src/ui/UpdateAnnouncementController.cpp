@@ -49,12 +49,7 @@ void UpdateAnnouncementController::Start() {
   if (game.store->HasKey(key)) return;
   ShowAnnouncement();
   game.store->SetInt(key, 1);
-  try {
-    game.store->Save();
-  } catch (const engine::StoreIoError& e) {
-    // Pending still: the next write stores it, and until then this start has shown it anyway.
-    engine::Log::Error(std::string(kWho) + ": could not store " + key + ": " + e.what());
-  }
+  game.store->WriteOut();
 }
 
 void UpdateAnnouncementController::ShowAnnouncement() {
