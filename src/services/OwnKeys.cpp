@@ -24,12 +24,6 @@ std::int32_t ReadStoredCounter(engine::Game& game, const char* key, std::int32_t
   return static_cast<std::int32_t>(clamped);
 }
 
-void FlushStore(engine::Game& game, const char* who) {
-  try {
-    game.store->Save();
-  } catch (const engine::StoreIoError& e) {
-    engine::Log::Error(std::string(who) + ": could not write the store: " + e.what());
-  }
-}
+void FlushStore(engine::Game& game, const char*) { game.store->WriteOut(); }
 
 }  // namespace kolvrane
