@@ -99,11 +99,7 @@ void Aircraft::Wire() {
               .ownedScreenSelect = selectedOnfootCar,
               .closeOwnedScreen = closeSellOnFootButton};
 
-  const std::string prefix = std::string(kWho) + ".";
-  game.actions.Register(prefix + "OnFootSelected", [this] { OnFootSelected(); });
-  game.actions.Register(prefix + "OnFootDeSelected", [this] { OnFootDeSelected(); });
-  game.actions.Register(prefix + "OpenSellOnFootScreen", [this] { OpenSellOnFootScreen(); });
-  game.actions.Register(prefix + "CloseSellOnFootScreen", [this] { CloseSellOnFootScreen(); });
+  WireDefaultEntry(kWho, kAircraftOnFoot.stem);
 }
 
 // The table first, so that on foot's avoidance is the table's and not whatever the field held.
@@ -126,8 +122,7 @@ std::string Aircraft::OperationName(StoreOperation op, std::size_t plane) const 
 
 void Aircraft::BuyRefused(std::size_t plane) {
   if (aircraft[plane].has) return;  // a second tap: the purchase is done
-  uiAnimationManagerScript->Open(ScreenId::WarningScreen);
-  warrningDisplayText->SetText("You don't have enough cash to buy this!");
+  WarnNotEnoughCash(*warrningDisplayText);
 }
 
 void Aircraft::FillBuyScreen(std::size_t i) {

@@ -99,11 +99,7 @@ void MotorCars::Wire() {
               .ownedScreenSelect = selectedOnfootCar,
               .closeOwnedScreen = closeSellOnFootButton};
 
-  const std::string prefix = std::string(kWho) + ".";
-  game.actions.Register(prefix + "OnFootSelected", [this] { OnFootSelected(); });
-  game.actions.Register(prefix + "OnFootDeSelected", [this] { OnFootDeSelected(); });
-  game.actions.Register(prefix + "OpenSellOnFootScreen", [this] { OpenSellOnFootScreen(); });
-  game.actions.Register(prefix + "CloseSellOnFootScreen", [this] { CloseSellOnFootScreen(); });
+  WireDefaultEntry(kWho, kCarOnFoot.stem);
 }
 
 // The table's values are the same in every game; the save's restore comes after and puts the
@@ -127,8 +123,7 @@ std::string MotorCars::OperationName(StoreOperation op, std::size_t vehicle) con
 
 void MotorCars::BuyRefused(std::size_t vehicle) {
   if (vehicles[vehicle].has) return;  // a second tap: the purchase is done
-  uiAnimationManagerScript->Open(ScreenId::WarningScreen);
-  warrningDisplayText->SetText("You don't have enough cash to buy this!");
+  WarnNotEnoughCash(*warrningDisplayText);
 }
 
 void MotorCars::FillBuyScreen(std::size_t i) {

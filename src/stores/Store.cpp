@@ -2,6 +2,7 @@
 
 #include "core/Siblings.h"
 #include "services/AchievementsAndLeaderboards.h"
+#include "ui/UiAnimationManager.h"
 #include "ui/UiTextManager.h"
 
 namespace kolvrane {
@@ -23,6 +24,11 @@ void StoreBase::BindNamed(const char* who, const std::string& operation, engine:
 }
 
 void StoreBase::HoldCashTexts() { uiTextManagerScript->allowCashUpdateUI = false; }
+
+void StoreBase::WarnNotEnoughCash(engine::Text& warning) {
+  uiAnimationManagerScript->Open(ScreenId::WarningScreen);
+  warning.SetText("You don't have enough cash to buy this!");
+}
 
 void StoreBase::WritePendingChanges() { game.store->WriteOut(); }
 

@@ -86,6 +86,8 @@ class StoreBase : public engine::Component {
   // The money texts keep the old amount until the bought pop-up's roll.
   void HoldCashTexts();
   void WritePendingChanges();
+  // The dealers' refusal of a purchase the cash no longer covers.
+  void WarnNotEnoughCash(engine::Text& warning);
 };
 
 // One store over its catalogue: `Item` is the store's own record of an item, held by the store
@@ -190,6 +192,13 @@ class Store : public StoreBase {
   }
 
   // ---- The default entry (OnFootSelected, OnFootDeSelected, OpenSellOnFootScreen ...). ----
+  // Its four operations, named after `stem` as an item's are.
+  void WireDefaultEntry(const char* who, const char* stem) {
+    BindNamed(who, StoreOperationName(StoreOperation::Selected, stem), [this] { SelectDefault(); });
+    BindNamed(who, StoreOperationName(StoreOperation::DeSelected, stem), [this] { DeSelectDefault(); });
+    BindNamed(who, StoreOperationName(StoreOperation::OpenSellScreen, stem), [this] { OpenDefaultOwnedScreen(); });
+    BindNamed(who, StoreOperationName(StoreOperation::CloseSellScreen, stem), [this] { CloseDefaultOwnedScreen(); });
+  }
   void SelectDefault() {
     DefaultEntry& d = default_;
     if (!d.isSelected) return;
