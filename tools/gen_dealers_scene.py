@@ -28,6 +28,21 @@ def money(amount):
     return f"${amount:,}"
 
 
+def buy_controls(rows, who, screen, picture, names, bar, lifestyle):
+    """A dealer's shared buy screen: one item's picture and buttons at a time."""
+    buy = [image(f"buy{r['stem']}Icon", picture(r), False) for r in rows]
+    buy += [text(name, "", cls) for name, cls in zip(names, ("name", "price", "stat"))]
+    buy += bars(bar)
+    buy.append(text(lifestyle, "", "stat"))
+    for r in rows:
+        s, ops = r["stem"], r["operations"]
+        buy.append(button(f"buy{s}Button", "Buy", [f"{who}." + ops["buy"]], "confirm", interactable=False,
+                          active=False))
+        buy.append(button(f"closeBuy{s}Button", "Close", [ui(f"CloseBuy{screen}Screen"), f"{who}." + ops["closeBuy"]],
+                          "close", active=False))
+    return {"parent": f"buy{screen}Screen", "name": f"buy{screen}Controls", "ui": {"layout": "column"}, "children": buy}
+
+
 def cars(cat):
     rows, on_foot = cat["cars"], cat["carOnFoot"]
     objects = []
@@ -59,18 +74,9 @@ def cars(cat):
                     "children": mine})
 
     # ---- The buy screen, shared: one vehicle's picture and buttons at a time. ----
-    buy = [image(f"buy{c['stem']}Icon", "car-" + c["stem"].lower(), False) for c in rows]
-    buy += [text("buyCarNameDisplay", "", "name"), text("buyCarPriceDisplay", "", "price"),
-            text("buyCarSpeedDisplay", "", "stat")]
-    buy += bars("buySpeedBar")
-    buy.append(text("carLifestyleDisplay", "", "stat"))
-    for c in rows:
-        s, ops = c["stem"], c["operations"]
-        buy.append(button(f"buy{s}Button", "Buy", ["MotorCars." + ops["buy"]], "confirm", interactable=False,
-                          active=False))
-        buy.append(button(f"closeBuy{s}Button", "Close", [ui("CloseBuyCarScreen"), "MotorCars." + ops["closeBuy"]],
-                          "close", active=False))
-    objects.append({"parent": "buyCarScreen", "name": "buyCarControls", "ui": {"layout": "column"}, "children": buy})
+    objects.append(buy_controls(rows, "MotorCars", "Car", lambda c: "car-" + c["stem"].lower(),
+                                ["buyCarNameDisplay", "buyCarPriceDisplay", "buyCarSpeedDisplay"], "buySpeedBar",
+                                "carLifestyleDisplay"))
 
     # ---- The sell screen: shows an owned vehicle or on foot, and puts it in use; sells nothing. ----
     sell = [image(f"sell{c['stem']}Icon", "car-" + c["stem"].lower(), False) for c in rows]
@@ -148,19 +154,9 @@ def aircraft(cat):
         kind = {"helicopterScreen": "helicopter", "smallPlaneScreen": "plane"}.get(a["section"], "jet")
         return f"{kind}-{a['stem'].lower()}"
 
-    buy = [image(f"buy{a['stem']}Icon", picture(a), False) for a in rows]
-    buy += [text("buyAircraftNameDisplay", "", "name"), text("buyAircraftPriceDisplay", "", "price"),
-            text("buyAircraftAdvoidanceDisplay", "", "stat")]
-    buy += bars("buyEscapeBar")
-    buy.append(text("aircraftLifestyleDisplay", "", "stat"))
-    for a in rows:
-        s, ops = a["stem"], a["operations"]
-        buy.append(button(f"buy{s}Button", "Buy", ["Aircraft." + ops["buy"]], "confirm", interactable=False,
-                          active=False))
-        buy.append(button(f"closeBuy{s}Button", "Close", [ui("CloseBuyPlaneScreen"), "Aircraft." + ops["closeBuy"]],
-                          "close", active=False))
-    objects.append({"parent": "buyPlaneScreen", "name": "buyPlaneControls", "ui": {"layout": "column"},
-                    "children": buy})
+    objects.append(buy_controls(rows, "Aircraft", "Plane", picture,
+                                ["buyAircraftNameDisplay", "buyAircraftPriceDisplay", "buyAircraftAdvoidanceDisplay"],
+                                "buyEscapeBar", "aircraftLifestyleDisplay"))
 
     sell = [image(f"sell{a['stem']}Icon", picture(a), False) for a in rows]
     sell.append(image("aircraftSellOnFootIcon", "walking", False))
