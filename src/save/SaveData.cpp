@@ -46,19 +46,6 @@ namespace {
 
 constexpr const char* kWho = "SaveData";
 
-// An item's owned flag follows its stored twin: set for what a stored game owns, cleared by a new
-// game; an item a stored game does not own keeps what the scene gave it. Its markers on the
-// screens arrive with its store.
-template <class Items, class Member>
-void FollowStoredOwned(bool saved, Items& items, Member owned) {
-  for (auto& item : items) {
-    if (!saved)
-      item.*owned = false;
-    else if (item.save == 1)
-      item.*owned = true;
-  }
-}
-
 // A dealer with an item in use or on foot (the car and aircraft dealers), around its family's
 // walk. A new game has put on foot in use before the walk, while the old game's items were still
 // owned and could be let go; here every item is forgotten. A stored game gets its owned items
@@ -93,28 +80,19 @@ void RestoreInUse(Dealer& dealer, std::int32_t hasSaved, const Rows& rows, const
   dealer.SelectDefault();
 }
 
-// Where an item shows that it is owned: its owned flag, its store entry (clickable while it can be
-// bought), its owned mark and its entry among the owned (null where the store keeps none).
-template <class Item>
-struct OwnedMarks {
-  bool Item::*owned;
-  engine::Button* Item::*entry;
-  engine::GameObject* Item::*icon;
-  engine::GameObject* Item::*listEntry = nullptr;
-};
-
-// A new game makes every item buyable again; a stored game marks what it owns and shows the
-// my-assets section for it. An item a stored game does not own stays as the scene started it.
-template <class Items, class Item>
-void RestoreOwned(bool saved, Items& items, const OwnedMarks<Item>& m, engine::GameObject* assets) {
-  for (Item& item : items) {
-    const bool owned = saved && item.save == 1;
-    if (saved && !owned) continue;
-    item.*m.owned = owned;
-    (item.*m.entry)->SetInteractable(!owned);
-    (item.*m.icon)->SetActive(owned);
-    if (m.listEntry) (item.*m.listEntry)->SetActive(owned);
-    if (owned && assets) assets->SetActive(true);
+// A store whose items are not put in use: a new game makes every item buyable again; a stored
+// game marks what it owns, through the store's own restore, and shows the my-assets section for
+// it. An item a stored game does not own stays as the scene started it.
+template <class ItemType, class Store>
+void RestoreOwnedItems(Store& store, bool saved, std::size_t count, engine::GameObject* assets) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto type = static_cast<ItemType>(i);
+    if (!saved) {
+      store.Forget(type);
+    } else if (store.StoredOwned(type)) {
+      store.RestoreOwned(type);
+      if (assets) assets->SetActive(true);
+    }
   }
 }
 
@@ -268,10 +246,8 @@ void SaveData::CompanyData() {
 void SaveData::ResidentialData() {
   Restore(stored::SafeHouseFamily(*this));
   // The space and lifestyle come back with the player's totals, not again from the houses.
-  using House = Residential::House;
-  RestoreOwned(hasSaved == 1, residentialScript->houses,
-               OwnedMarks<House>{&House::owned, &House::mainButton, &House::ownedIcon, &House::ownedButton},
-               residentialScript->myAssetsSection);
+  RestoreOwnedItems<SafeHouseType>(*residentialScript, hasSaved == 1, kSafeHouseCount,
+                                   residentialScript->myAssetsSection);
 }
 
 void SaveData::DrugsData() {
@@ -341,18 +317,16 @@ void SaveData::GunData() {
   Restore(stored::WeaponFamily(*this));
   GunStore& store = *gunStoreScript;
   Weapons& weapons = *weaponsScript;
-  using Weapon = GunStore::Weapon;
-  const OwnedMarks<Weapon> marks{&Weapon::has, &Weapon::forSale, &Weapon::ownedIcon};
   if (hasSaved != 1) {
     // Equipped while the older game's weapons are still owned, so that its deselects take the
     // equipped look off the weapon that was in use.
     weapons.Select(WeaponId::KnuckleDuster);
-    RestoreOwned(false, store.weapons, marks, nullptr);
+    RestoreOwnedItems<WeaponType>(store, false, kBuyableWeaponCount, nullptr);
     for (const WeaponRow& row : kWeapons)
       if (row.type) weapons.HideOwned(row.id);
     return;
   }
-  RestoreOwned(true, store.weapons, marks, nullptr);
+  RestoreOwnedItems<WeaponType>(store, true, kBuyableWeaponCount, nullptr);
   for (const WeaponRow& row : kWeapons)
     if (row.type && store.Has(row.id)) weapons.ShowOwned(row.id);
   // The last weapon marked in use is the one in use, as the game has always read it; a weapon not
@@ -392,9 +366,8 @@ void SaveData::AircraftData() {
 
 void SaveData::JewelleryData() {
   Restore(stored::JewelFamily(*this));
-  RestoreOwned(hasSaved == 1, jewleryStoreScript->jewels,
-               OwnedMarks<Jewel>{&Jewel::owned, &Jewel::mainButton, &Jewel::ownedIcon, &Jewel::ownedButton},
-               jewleryStoreScript->myAssetsSection);
+  RestoreOwnedItems<JewleryType>(*jewleryStoreScript, hasSaved == 1, kJewelCount,
+                                 jewleryStoreScript->myAssetsSection);
 }
 
 void SaveData::AirportData() {
