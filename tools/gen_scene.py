@@ -14,6 +14,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # no caches left in tools/ by a test run
 
 import gen_business_scene  # noqa: E402
+import gen_care_scene  # noqa: E402
 import gen_character_scene  # noqa: E402
 import gen_core_scene  # noqa: E402
 import gen_crime_scene  # noqa: E402
@@ -27,7 +28,7 @@ import gen_shops_scene  # noqa: E402
 import gen_travel_scene  # noqa: E402
 from scenegen import SCENE, write_files  # noqa: E402
 
-GENERATORS = [gen_screens, gen_core_scene, gen_travel_scene, gen_labs_scene, gen_character_scene, gen_business_scene, gen_dealers_scene, gen_shops_scene, gen_crime_scene, gen_services_scene, gen_fight_scene, gen_rewards_scene]
+GENERATORS = [gen_screens, gen_core_scene, gen_travel_scene, gen_labs_scene, gen_character_scene, gen_business_scene, gen_dealers_scene, gen_shops_scene, gen_crime_scene, gen_services_scene, gen_fight_scene, gen_care_scene, gen_rewards_scene]
 
 
 def generate(catalogue):

@@ -51,6 +51,11 @@ def screens_scene(cat):
         "DrugRumourScreen": ("Ok", ["DrugRumours.AdvanceRumour", act("CloseDrugRumourScreen")]),
         # Shown by the crime jobs only where no choice is pending.
         "DoCrimeScreen": ("Close", ["CrimeManager.CloseScreen"]),
+        # Their texts are emptied as they go; the job screens close whichever job they show.
+        "DoctorsScreen": ("Close", ["Doctor.CloseDoctorsScreen", act("CloseDoctorsScreen")]),
+        "LottoScreen": ("Close", ["Lotto.CloseLottoJackpotScreen", act("CloseLottoScreen")]),
+        "JobScreen": ("Close", ["LegalJobs.CloseJobScreen"]),
+        "MyJobScreen": ("Close", ["LegalJobs.CloseMyJobScreen"]),
     }
 
     def screen_object(s):

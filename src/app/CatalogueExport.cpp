@@ -15,6 +15,7 @@
 #include "services/DailyRewards.h"
 #include "crime/CrimeJobs.h"
 #include "crime/Enemy.h"
+#include "crime/LegalJobs.h"
 #include "crime/RankSystem.h"
 #include "crime/Ranks.h"
 #include "crime/SimpleCrimes.h"
@@ -329,6 +330,25 @@ json SimpleCrimes() {
   return rows;
 }
 
+json LegalJobRows() {
+  json rows = json::array();
+  for (const LegalJobRow& j : kLegalJobs) {
+    const LegalJobNames n = NamesOf(j);
+    rows.push_back({{"stem", j.stem},
+                    {"name", j.name},
+                    {"offerButton", n.offerButton},
+                    {"myJobButton", n.myJobButton},
+                    {"applyButton", n.applyButton},
+                    {"icon", n.icon},
+                    {"myIcon", n.myIcon},
+                    {"salaryDisplay", n.salaryDisplay},
+                    {"openOp", n.openOp},
+                    {"openMyOp", n.openMyOp},
+                    {"applyOp", n.applyOp}});
+  }
+  return rows;
+}
+
 json Gates() {
   json rows = json::array();
   for (const RankSystem::Gate& g : RankSystem::Gates()) {
@@ -424,6 +444,7 @@ json ExportCatalogues() {
           {"safeHouseStoredOrder", SafeHouseStoredOrder()},
           {"crimeEntries", CrimeEntries()},
           {"simpleCrimes", SimpleCrimes()},
+          {"legalJobs", LegalJobRows()},
           {"enemyKinds", EnemyKinds()},
           {"gates", Gates()},
           {"locks", Locks()},

@@ -20,6 +20,7 @@
 #include "crime/GameOverManager.h"
 #include "crime/Jail.h"
 #include "crime/Lawyers.h"
+#include "crime/Doctor.h"
 #include "crime/LegalJobs.h"
 #include "crime/Lotto.h"
 #include "crime/NameGen.h"
@@ -87,6 +88,7 @@ static void AddComponents(engine::Game& game) {
   game.Add<kolvrane::Lawyers>();
   game.Add<kolvrane::LegalJobs>();
   game.Add<kolvrane::Lotto>();
+  game.Add<kolvrane::Doctor>();
   game.Add<kolvrane::CrimeScenarios>();
   game.Add<kolvrane::CrimeManager>();
   game.Add<kolvrane::Crime>();

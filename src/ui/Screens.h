@@ -338,8 +338,8 @@ inline constexpr MenuEntryRow kMenuEntries[] = {
     {ScreenId::ShoppingMenuScreen, "Jules Jewels", ScreenId::JewleryMenuScreen},
     {ScreenId::ShoppingMenuScreen, "Safe Houses", ScreenId::ResidentialMenuScreen},
     {ScreenId::ShoppingMenuScreen, "Warehouses", ScreenId::WarehouseMenuScreen},
-    {ScreenId::ShoppingMenuScreen, "Doctor", ScreenId::DoctorsScreen},
-    {ScreenId::ShoppingMenuScreen, "Lotto", ScreenId::LottoScreen},
+    {ScreenId::ShoppingMenuScreen, "Doctor", ScreenId::DoctorsScreen, nullptr, "Doctor.OpenDoctorsScreen"},
+    {ScreenId::ShoppingMenuScreen, "Lotto", ScreenId::LottoScreen, nullptr, "Lotto.OpenLottoJackpotScreen"},
     {ScreenId::GameMenuScreen, "Shopping", ScreenId::ShoppingMenuScreen},
     {ScreenId::GameMenuScreen, "Businesses", ScreenId::BusinessMenuScreen},
     {ScreenId::GameMenuScreen, "Drug Labs", ScreenId::LabMenuScreen},
@@ -347,7 +347,7 @@ inline constexpr MenuEntryRow kMenuEntries[] = {
     {ScreenId::GameMenuScreen, "Crime", ScreenId::CrimeScreen},
     // The gang menu's lock is the rank system's own, no store's.
     {ScreenId::GameMenuScreen, "Gang", ScreenId::GangMenuScreen, nullptr, nullptr, "gangLockIcon"},
-    {ScreenId::GameMenuScreen, "Jobs", ScreenId::LegalJobsScreen},
+    {ScreenId::GameMenuScreen, "Jobs", ScreenId::LegalJobsScreen, nullptr, "LegalJobs.DisplayJobIncome"},
     {ScreenId::GameMenuScreen, "Lawyers", ScreenId::LawyersScreen},
     {ScreenId::GameMenuScreen, "Profile", ScreenId::ProfileScreen},
     {ScreenId::GameMenuScreen, "More", ScreenId::MoreMenuScreen},
@@ -364,8 +364,6 @@ inline constexpr MenuEntryRow kMenuEntries[] = {
     {ScreenId::GangMenuScreen, "Create Gang", ScreenId::CreateGangScreen},
     {ScreenId::GangMenuScreen, "Gang Profile", ScreenId::GangProfileScreen},
     {ScreenId::GangMenuScreen, "Upgrade Gang Rank", ScreenId::UpgradeGangRankScreen},
-    {ScreenId::LegalJobsScreen, "Job Offers", ScreenId::JobScreen},
-    {ScreenId::LegalJobsScreen, "My Job", ScreenId::MyJobScreen},
     {ScreenId::SettingsScreen, "New Game", ScreenId::ConfirmNewGameScreen, "SaveData.OpenConfirmNewGame"},
 };
 

@@ -64,10 +64,12 @@ TEST_F(Screens, EveryScreenOpensAndClosesThroughItsVisibleCloseButton) {
     SCOPED_TRACE(row.open);
     const std::string close = Action(row.close);
     // The title's start closes it as it leads on into the game; so does the new character's
-    // confirm; the crime jobs close their own screen.
+    // confirm; the crime jobs and the legal jobs close their own screens.
     const std::string closer = row.id == ScreenId::TitleScreen          ? "SaveData.LoadGameOrStartNewGame"
                                : row.id == ScreenId::CreatePlayerScreen ? "NameGen.ConfirmCharacter"
                                : row.id == ScreenId::DoCrimeScreen      ? "CrimeManager.CloseScreen"
+                               : row.id == ScreenId::JobScreen          ? "LegalJobs.CloseJobScreen"
+                               : row.id == ScreenId::MyJobScreen        ? "LegalJobs.CloseMyJobScreen"
                                                                         : close;
     Open(row.id);
     EXPECT_TRUE(Shown(row.id));
