@@ -16,12 +16,6 @@ using namespace kolvrane;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
 
-HarnessOptions Scripted() {
-  HarnessOptions o;
-  o.random = std::make_unique<engine::ScriptedRandom>();
-  return o;
-}
-
 class Lottery : public ::testing::Test {
  protected:
   Lottery() {
@@ -44,7 +38,7 @@ class Lottery : public ::testing::Test {
     return n;
   }
 
-  Harness h{Scripted()};
+  Harness h{HarnessOptions{.random = std::make_unique<engine::ScriptedRandom>()}};
   Finances& finances = h.Get<Finances>();
   Lotto& lotto = h.Get<Lotto>();
 };
