@@ -35,9 +35,7 @@ void LegalJobs::Wire() {
     myIcons[i] = &scene.RequireImage(n.myIcon, kWho).gameObject();
     salaryDisplays[i] = &scene.RequireText(n.salaryDisplay, kWho);
     game.actions.Register(prefix + n.openOp, [this, id = j.id] { OpenJobScreen(id); });
-    game.actions.Register(prefix + n.closeOp, [this] { CloseJobScreen(); });
     game.actions.Register(prefix + n.openMyOp, [this, id = j.id] { OpenMyJobScreen(id); });
-    game.actions.Register(prefix + n.closeMyOp, [this] { CloseMyJobScreen(); });
     game.actions.Register(prefix + n.applyOp, [this, id = j.id] { ApplyJob(id); });
   }
   myNoJobButton = &scene.RequireButton("myNoJobButton", kWho).gameObject();
@@ -70,7 +68,8 @@ void LegalJobs::PayDay() {
 }
 
 void LegalJobs::DisplayJobIncome() {
-  for (std::size_t i = 0; i < kLegalJobCount; ++i) salaryDisplays[i]->SetText("Salary: $" + std::to_string(salaries[i]));
+  for (std::size_t i = 0; i < kLegalJobCount; ++i)
+    salaryDisplays[i]->SetText("Salary: $" + std::to_string(salaries[i]));
 }
 
 void LegalJobs::OpenJobScreen(LegalJobType job) {
@@ -98,7 +97,8 @@ void LegalJobs::OpenMyJobScreen(LegalJobType job) {
   myJobNameDisplay->SetText(row.name);
   // The current offer, not the pay fixed when the job was taken.
   const std::int64_t offer = salaries[Index(job)];
-  mySalaryDisplay->SetText("Monthly Salary: " + (row.mySalaryInDollars ? engine::FormatMoney(offer) : engine::FormatN0(offer)));
+  mySalaryDisplay->SetText("Monthly Salary: " +
+                           (row.mySalaryInDollars ? engine::FormatMoney(offer) : engine::FormatN0(offer)));
   ShowOnly(myIcons, job);
 }
 

@@ -17,16 +17,16 @@ class AchievementsAndLeaderboards;
 enum class LegalJobType : std::size_t { Gardener, Plumber, Retail, Office, Construction, Garbage, Bar };
 
 // One job. Its operations, fields and widgets carry the stem ("ApplyGardenerJob", "gardenerSalary",
-// "applyGardenerJobButton", "gardenerIcon"); the buttons in the list and the close carry
-// `buttonStem` where the row has one ("gardeningJobButton", "myGardeningJobButton").
+// "applyGardenerJobButton", "gardenerIcon"); the buttons in the list carry `buttonStem` where the
+// row has one ("gardeningJobButton", "myGardeningJobButton").
 struct LegalJobRow {
   LegalJobType id;
   const char* stem;
   const char* name;
   const char* buttonStem = nullptr;
-  const char* openMyOp = nullptr;    // null: "OpenMy<Stem>JobScreen"
-  bool mySalaryInDollars = true;     // the office's own screen shows the bare number
-  const char* icon = nullptr;        // null: "<stem>Icon"; the bar's is the bar business's already
+  const char* openMyOp = nullptr;  // null: "OpenMy<Stem>JobScreen"
+  bool mySalaryInDollars = true;   // the office's own screen shows the bare number
+  const char* icon = nullptr;      // null: "<stem>Icon"; the bar's is the bar business's already
 };
 
 inline constexpr std::array<LegalJobRow, 7> kLegalJobs{{
@@ -44,18 +44,23 @@ inline constexpr std::size_t kLegalJobCount = kLegalJobs.size();
 inline const LegalJobRow& LegalJobOf(LegalJobType job) { return kLegalJobs[static_cast<std::size_t>(job)]; }
 
 struct LegalJobNames {
-  std::string offerButton, myJobButton, applyButton, icon, myIcon, salaryDisplay, flag;
-  std::string openOp, closeOp, openMyOp, closeMyOp, applyOp;
+  std::string offerButton, myJobButton, applyButton, icon, myIcon, salaryDisplay;
+  std::string openOp, openMyOp, applyOp;
 };
 
 inline LegalJobNames NamesOf(const LegalJobRow& j) {
   const std::string s = j.stem;
   const std::string b = j.buttonStem ? j.buttonStem : j.stem;
   const std::string lower = engine::LowerFirst(s);
-  return {engine::LowerFirst(b) + "JobButton", "my" + b + "JobButton", "apply" + s + "JobButton", engine::Spelled(j.icon, lower + "Icon"),
-          "my" + s + "Icon", lower + "SalaryDisplay", "save" + s + "Job", "Open" + s + "JobScreen",
-          "Close" + s + "JobScreen", engine::Spelled(j.openMyOp, "OpenMy" + s + "JobScreen"),
-          "CloseMy" + s + "JobScreen", "Apply" + s + "Job"};
+  return {engine::LowerFirst(b) + "JobButton",
+          "my" + b + "JobButton",
+          "apply" + s + "JobButton",
+          engine::Spelled(j.icon, lower + "Icon"),
+          "my" + s + "Icon",
+          lower + "SalaryDisplay",
+          "Open" + s + "JobScreen",
+          engine::Spelled(j.openMyOp, "OpenMy" + s + "JobScreen"),
+          "Apply" + s + "Job"};
 }
 
 // Seven legal jobs, one held at a time for a monthly wage fixed when it is taken. Nothing of it
@@ -73,7 +78,7 @@ class LegalJobs : public engine::Component {
   virtual void PayDay();
   virtual void ResignJob();
   void DisplayJobIncome();
-  // Open<Job>JobScreen, Close<Job>JobScreen and their my-job twins, Apply<Job>Job.
+  // Open<Job>JobScreen and OpenMy<Job>JobScreen; each screen has one close, whichever job it shows.
   void OpenJobScreen(LegalJobType job);
   void CloseJobScreen();
   void OpenMyJobScreen(LegalJobType job);

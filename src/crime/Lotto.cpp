@@ -26,11 +26,9 @@ void Lotto::Wire() {
 
   const std::string prefix = std::string(kWho) + ".";
   game.actions.Register(prefix + "ChooseNumbers", [this] { ChooseNumbers(); });
-  game.actions.Register(prefix + "LottoWinChance", [this] { LottoWinChance(); });
   game.actions.Register(prefix + "OpenLottoJackpotScreen", [this] { OpenLottoJackpotScreen(); });
   game.actions.Register(prefix + "PlayLotto", [this] { PlayLotto(); });
   game.actions.Register(prefix + "CloseLottoJackpotScreen", [this] { CloseLottoJackpotScreen(); });
-  game.actions.Register(prefix + "ResetMonthlyLimit", [this] { ResetMonthlyLimit(); });
 }
 
 void Lotto::Start() {

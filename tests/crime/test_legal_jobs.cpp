@@ -31,8 +31,8 @@ struct JobCase {
 const std::vector<JobCase> kJobCases = {
     {LegalJobType::Gardener, "Gardener", "gardeningJobButton", "myGardeningJobButton", "applyGardenerJobButton",
      "gardenerIcon", "myGardenerIcon", "gardenerSalaryDisplay", "Monthly Salary: $"},
-    {LegalJobType::Plumber, "Plumber", "plumberJobButton", "myPlumberJobButton", "applyPlumberJobButton",
-     "plumberIcon", "myPlumberIcon", "plumberSalaryDisplay", "Monthly Salary: $"},
+    {LegalJobType::Plumber, "Plumber", "plumberJobButton", "myPlumberJobButton", "applyPlumberJobButton", "plumberIcon",
+     "myPlumberIcon", "plumberSalaryDisplay", "Monthly Salary: $"},
     {LegalJobType::Retail, "Retail", "retailJobButton", "myRetailJobButton", "applyRetailJobButton", "retailIcon",
      "myRetailIcon", "retailSalaryDisplay", "Monthly Salary: $"},
     {LegalJobType::Office, "Office", "officeJobButton", "myOfficeJobButton", "applyOfficeJobButton", "officeIcon",
@@ -42,8 +42,8 @@ const std::vector<JobCase> kJobCases = {
      "Monthly Salary: $"},
     {LegalJobType::Garbage, "Garbage Collector", "garbageJobButton", "myGarbageJobButton", "applyGarbageJobButton",
      "garbageIcon", "myGarbageIcon", "garbageSalaryDisplay", "Monthly Salary: $"},
-    {LegalJobType::Bar, "Bar Worker", "barJobButton", "myBarJobButton", "applyBarJobButton", "barJobIcon",
-     "myBarIcon", "barSalaryDisplay", "Monthly Salary: $"},
+    {LegalJobType::Bar, "Bar Worker", "barJobButton", "myBarJobButton", "applyBarJobButton", "barJobIcon", "myBarIcon",
+     "barSalaryDisplay", "Monthly Salary: $"},
 };
 
 class Jobs : public ::testing::Test {
