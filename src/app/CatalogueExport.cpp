@@ -15,6 +15,7 @@
 #include "services/DailyRewards.h"
 #include "crime/CrimeJobs.h"
 #include "crime/Enemy.h"
+#include "crime/Lawyers.h"
 #include "crime/RankSystem.h"
 #include "crime/Ranks.h"
 #include "crime/SimpleCrimes.h"
@@ -390,6 +391,13 @@ json CharacterShownOn() {
   return rows;
 }
 
+json LawyerRows() {
+  json rows = json::array();
+  for (const LawyerRow& l : kLawyers)
+    rows.push_back({{"stem", l.stem}, {"name", l.name}, {"hireOperation", l.hireOperation}, {"portrait", l.portrait}});
+  return rows;
+}
+
 json Achievements() {
   json rows = json::array();
   for (const AchievementRow& a : kAchievements) rows.push_back({{"identifier", a.identifier}, {"title", a.title}});
@@ -431,7 +439,8 @@ json ExportCatalogues() {
           {"scrollLists", Placements(UiTextManager::ScrollListPlacements())},
           {"characterSets", CharacterSets()},
           {"characterShownOn", CharacterShownOn()},
-          {"socialLinks", SocialLinks()}};
+          {"socialLinks", SocialLinks()},
+          {"lawyers", LawyerRows()}};
 }
 
 }  // namespace app
