@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* kWho = "Court";
 
-int Draw(engine::Game& game, engine::IntRange r) { return game.random->Range(r.lo, r.hi + 1); }
-
 }  // namespace
 
 void Court::Wire() {
@@ -92,8 +90,8 @@ void Court::CourtOutcome() {
 void Court::Sentance() {
   for (const RankLawRow& r : kRankLaw) {
     if (!rankSystemScript->IsRank(r.id)) continue;
-    years = r.years.hi == 0 ? 0 : Draw(game, r.years);
-    months = Draw(game, r.months);
+    years = r.years.hi == 0 ? 0 : engine::Draw(*game.random, r.years);
+    months = engine::Draw(*game.random, r.months);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/Finances.h"
 #include "core/GameManager.h"
+#include "core/Player.h"
 #include "crime/BribeCops.h"
 #include "crime/Court.h"
 #include "crime/Enemy.h"
@@ -318,6 +319,16 @@ TEST_F(Law, ASentenceOfNothingIsNoStay) {
   EXPECT_FALSE(jail.inJail);
   EXPECT_FALSE(h.Visible("newJailScreenIsActive"));
   EXPECT_FALSE(h.Visible("courtScreenIsActive"));
+}
+
+TEST_F(Law, AnHeirServesNothingOfTheOldSentence) {
+  Jailed(5);
+  h.Get<Player>().playerAge = 70;
+  ASSERT_TRUE(h.game().actions.Run("GameManager.InheritGame"));
+  EXPECT_FALSE(jail.inJail);
+  EXPECT_EQ(court.months, 0);
+  h.StepSeconds(0.6);
+  EXPECT_FALSE(h.Visible("newJailScreenIsActive"));
 }
 
 TEST_F(Law, ADeniedAppealIsNotHeardAgainButTheEscapeStillRuns) {
