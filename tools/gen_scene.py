@@ -21,6 +21,7 @@ import gen_crime_scene  # noqa: E402
 import gen_dealers_scene  # noqa: E402
 import gen_fight_scene  # noqa: E402
 import gen_labs_scene  # noqa: E402
+import gen_law_scene  # noqa: E402
 import gen_rewards_scene  # noqa: E402
 import gen_screens  # noqa: E402
 import gen_services_scene  # noqa: E402
@@ -28,7 +29,7 @@ import gen_shops_scene  # noqa: E402
 import gen_travel_scene  # noqa: E402
 from scenegen import SCENE, write_files  # noqa: E402
 
-GENERATORS = [gen_screens, gen_core_scene, gen_travel_scene, gen_labs_scene, gen_character_scene, gen_business_scene, gen_dealers_scene, gen_shops_scene, gen_crime_scene, gen_services_scene, gen_fight_scene, gen_care_scene, gen_rewards_scene]
+GENERATORS = [gen_screens, gen_core_scene, gen_travel_scene, gen_labs_scene, gen_character_scene, gen_business_scene, gen_dealers_scene, gen_shops_scene, gen_crime_scene, gen_services_scene, gen_fight_scene, gen_law_scene, gen_care_scene, gen_rewards_scene]
 
 
 def generate(catalogue):

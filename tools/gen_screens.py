@@ -49,6 +49,8 @@ def screens_scene(cat):
         "DeparturesScreen": ("Close", ["Airport.ClearDeparturesText", act("CloseDeparturesScreen")]),
         "MyLocationScreen": ("Close", ["Airport.ClearMyLocationText", act("CloseMyLocationScreen")]),
         "DrugRumourScreen": ("Ok", ["DrugRumours.AdvanceRumour", act("CloseDrugRumourScreen")]),
+        # The offer's text goes with the screen.
+        "BribeCopsScreen": ("Close", ["BribeCops.CloseBribeCopsScreen", act("CloseBribeCopsScreen")]),
         # Shown by the crime jobs only where no choice is pending.
         "DoCrimeScreen": ("Close", ["CrimeManager.CloseScreen"]),
         # Their texts are emptied as they go; the job screens close whichever job they show.

@@ -15,6 +15,7 @@
 #include "services/DailyRewards.h"
 #include "crime/CrimeJobs.h"
 #include "crime/Enemy.h"
+#include "crime/Lawyers.h"
 #include "crime/LegalJobs.h"
 #include "crime/RankSystem.h"
 #include "crime/Ranks.h"
@@ -410,6 +411,13 @@ json CharacterShownOn() {
   return rows;
 }
 
+json LawyerRows() {
+  json rows = json::array();
+  for (const LawyerRow& l : kLawyers)
+    rows.push_back({{"stem", l.stem}, {"name", l.name}, {"hireOperation", l.hireOperation}, {"portrait", l.portrait}});
+  return rows;
+}
+
 json Achievements() {
   json rows = json::array();
   for (const AchievementRow& a : kAchievements) rows.push_back({{"identifier", a.identifier}, {"title", a.title}});
@@ -452,7 +460,8 @@ json ExportCatalogues() {
           {"scrollLists", Placements(UiTextManager::ScrollListPlacements())},
           {"characterSets", CharacterSets()},
           {"characterShownOn", CharacterShownOn()},
-          {"socialLinks", SocialLinks()}};
+          {"socialLinks", SocialLinks()},
+          {"lawyers", LawyerRows()}};
 }
 
 }  // namespace app

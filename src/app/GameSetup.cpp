@@ -18,6 +18,8 @@
 #include "crime/CrimeScenarios.h"
 #include "crime/Enemy.h"
 #include "crime/GameOverManager.h"
+#include "crime/BribeCops.h"
+#include "crime/Court.h"
 #include "crime/Jail.h"
 #include "crime/Lawyers.h"
 #include "crime/Doctor.h"
@@ -84,6 +86,8 @@ static void AddComponents(engine::Game& game) {
   game.Add<kolvrane::Battle>();
   game.Add<kolvrane::Enemy>();
   game.Add<kolvrane::Enemys>();
+  game.Add<kolvrane::BribeCops>();
+  game.Add<kolvrane::Court>();
   game.Add<kolvrane::Jail>();
   game.Add<kolvrane::Lawyers>();
   game.Add<kolvrane::LegalJobs>();

@@ -182,6 +182,8 @@ void GameManager::InheritGame() {
   for (auto& drug : drugMarketScript->drugs) drug.brought = 0;
   inventoryScript->currentInventorySpace = 0;
   legalJobsScript->ResignJob();
+  // The heir serves nothing of the old sentence.
+  if (jailScript->inJail) jailScript->CloseJailScreen();
 }
 
 }  // namespace kolvrane

@@ -75,8 +75,6 @@ constexpr std::array<WeaponClass, 5> kAmmoCheckOrder{WeaponClass::Handgun, Weapo
                                                      WeaponClass::Submachinegun, WeaponClass::AssaultRifle,
                                                      WeaponClass::SniperRifle};
 
-int Draw(engine::Game& game, engine::IntRange r) { return game.random->Range(r.lo, r.hi + 1); }
-
 }  // namespace
 
 void Battle::Wire() {
@@ -165,7 +163,7 @@ void Battle::Fight() {
   hitChance = game.random->Value();
   enemyHitChance = game.random->Value();
   weaponsScript->SetWeaponDamage();
-  fightEarnings = Draw(game, kEarnings);
+  fightEarnings = engine::Draw(*game.random, kEarnings);
   if (whosTurn == 0) PlayerAttack();
   if (whosTurn == 1) EnemyAttack();
   hasAttacked = true;
@@ -255,7 +253,7 @@ void Battle::FightReward() {
   winButton->SetActive(false);
   financesScript->cash += fightEarnings;
   if (isCops) enemyScript->wantedLevel += kCopsWinWanted;
-  fightRespect = Draw(game, kWinRespect);
+  fightRespect = engine::Draw(*game.random, kWinRespect);
   playerScript->currentRespect += fightRespect;
   if (isCops) enemyScript->WantedLevel();
   isCops = false;
@@ -367,7 +365,7 @@ void Battle::ClearDrugs() {
 }
 
 void Battle::LoseRespect() {
-  fightRespect = Draw(game, kSurrenderRespect);
+  fightRespect = engine::Draw(*game.random, kSurrenderRespect);
   // Held at 0 at once, so nothing reads a negative respect before the player's own clamp.
   playerScript->currentRespect = std::max(0, playerScript->currentRespect - fightRespect);
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Random.h"  // IntRange, which rows draw from
+
 // What every item family's catalogue is written with. A catalogue is one constexpr table of rows,
 // one per item, each row naming its own enumerator in `id`; everything else about an item (the
 // names in fields, widgets, actions and stored keys, its texts in both wordings, its numbers) is
@@ -35,10 +37,5 @@ inline std::string Spelled(const char* irregular, std::string pattern) {
 inline const char* Wording(bool ios, const char* name, const char* iosName) {
   return ios && iosName ? iosName : name;
 }
-
-// A draw range, both ends included.
-struct IntRange {
-  int lo, hi;
-};
 
 }  // namespace engine

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+// A draw range, both ends included.
+struct IntRange {
+  int lo, hi;
+};
+
 // Every draw of the game goes through one of these, so tests can script outcomes.
 class RandomSource {
  public:
@@ -51,5 +56,8 @@ class ScriptedRandom : public RandomSource {
   std::deque<float> floats_;
   SeededRandom fallback_;
 };
+
+// A whole number drawn from `r`, both ends included.
+inline int Draw(RandomSource& random, IntRange r) { return random.Range(r.lo, r.hi + 1); }
 
 }  // namespace engine

@@ -392,23 +392,17 @@ void SaveData::AirportData() {
 }
 
 void SaveData::LawyerData() {
-  if (hasSaved != 1) return;
   Restore(stored::LawyerFamily(*this));
   Lawyers& lawyers = *lawyersScript;
   const auto hired = std::count(lawyers.save.begin(), lawyers.save.end(), 1);
-  if (hired == 0) return;  // nobody was ever hired: the free lawyer stays
-  if (hired > 1) {
-    engine::Log::Warning("Stored game: more than one lawyer is marked hired; the entry-level lawyer stays");
-    lawyers.save = {};
-    return;
-  }
-  const std::size_t n =
-      static_cast<std::size_t>(std::find(lawyers.save.begin(), lawyers.save.end(), 1) - lawyers.save.begin());
+  LawyerId id = LawyerId::One;
+  if (hired == 1)
+    id = static_cast<LawyerId>(std::find(lawyers.save.begin(), lawyers.save.end(), 1) - lawyers.save.begin());
+  else
+    engine::Log::Warning("Stored game: the lawyer flags name " + std::to_string(hired) +
+                         " lawyers, not one; the entry-level lawyer is hired");
   lawyers.SetLawyersMonthlyCosts();
-  for (std::size_t other = 0; other < kLawyerCount; ++other) lawyers.isHired[other] = other == n;
-  lawyers.lawyerCostToDuduct = lawyers.monthlyCost[n];
-  lawyers.myLawyersName = Lawyers::kLawyers[n].name;
-  lawyers.myLawyersRank = Lawyers::kLawyers[n].rank;
+  lawyers.Engage(id);
   lawyers.SetLawyerSucessRates();
 }
 

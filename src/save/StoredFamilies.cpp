@@ -252,11 +252,14 @@ Family CityFamily(SaveData& save) {
   return f;
 }
 
-// A new game keeps the lawyer of the game before.
+// A new game hires the free lawyer, lawyer One.
 Family LawyerFamily(SaveData& save) {
   Lawyers& lawyers = *save.lawyersScript;
   Family f;
-  for (std::size_t n = 0; n < kLawyerCount; ++n) f.push_back(Flag(StoredLawyerKey(Lawyers::kLawyers[n]), lawyers.save[n], std::nullopt));
+  for (const LawyerRow& l : kLawyers) {
+    const std::size_t n = static_cast<std::size_t>(l.id);
+    f.push_back(Flag(StoredLawyerKey(l), lawyers.save[n], l.id == LawyerId::One ? 1 : 0));
+  }
   return f;
 }
 

@@ -440,7 +440,7 @@ TEST_F(SaveTest, ADamagedStoreLoadsWithValidValuesAndSaysWhatItReplaced) {
          const auto& lawyers = h.Get<Lawyers>();
          EXPECT_EQ(lawyers.myLawyersName, "Jake Thompson");
          EXPECT_EQ(lawyers.lawyerCostToDuduct, 0);
-         EXPECT_EQ(lawyers.save, (std::array<std::int32_t, 4>{}));
+         EXPECT_EQ(lawyers.save, (std::array<std::int32_t, 4>{1, 0, 0, 0})) << "the free lawyer is hired";
        }},
   };
   for (const Case& c : cases) {

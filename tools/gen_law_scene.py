@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Writes assets/scene/780-law.json: the bribe screen's offer and its opener in the crime screen,
+the court's case and verdict controls, the jail's sentence, month, appeal and escape controls,
+and the lawyers' list with its detail and information pop-ups. Everything is placed into the
+screens of 100-screens.json.
+
+Usually run through tools/gen_scene.py; alone: python3 tools/gen_law_scene.py --catalogue FILE
+"""
+from scenegen import button, image, run, scene_text, text
+
+OPEN_POP_UP = "UiAnimationManager.OpenLawyersPopUpScreen"
+
+
+def bribe():
+    return [
+        {"parent": "bribeCopsScreen", "name": "bribeOffer", "ui": {"layout": "column"}, "children": [
+            image("bribeCopsIcon", "police"),
+            text("bribeTextDisplay", "", "message"),
+            button("bribeButton", "Bribe", "BribeCops.Bribe", "primary", interactable=False),
+        ]},
+        # Where the wanted player is: beside the crimes that made them wanted.
+        {"parent": "crimeScreen", "name": "bribeCopsEntry", "ui": {"layout": "column"}, "children": [
+            button("OpenBribeCopsButton", "Bribe Cops",
+                   ["UiAnimationManager.OpenBribeCopsScreen", "BribeCops.OpenBribeScreen"], "entry"),
+        ]},
+    ]
+
+
+def court():
+    # Each opening is prepared as a case, so the text below is never what a case shows.
+    return [{"parent": "courtScreen", "name": "courtCase", "ui": {"layout": "column"}, "children": [
+        image("courtIcon", "court"),
+        text("courtTextDisplay", "The court is in session.", "message"),
+        button("courtOutcomeButton", "Hear The Verdict", "Court.CourtOutcome", "primary"),
+        button("goToJailButton", "Go To Jail", ["Court.GoToJail", "SoundManager.PlayJailDoorSound"], "primary",
+               active=False),
+        button("releaseButton", "Leave Court", "Court.Release", "confirm", active=False),
+    ]}]
+
+
+def jail():
+    return [
+        {"parent": "newJailScreen", "name": "jailSentence", "ui": {"layout": "column"}, "children": [
+            text("remainingJailTimeDisplay", "Remaining Jail Time: 0 Years 0 Months", "name"),
+            button("serveMonthButton", "Serve Month", "Jail.ReduceJailTime", "primary"),
+            button("appealSentenceButton", "Appeal Sentence", "Jail.AppealJailSentence", "entry"),
+            button("attemptEscapeButton", "Attempt Escape", "Jail.EscapeJail", "entry"),
+        ]},
+        {"parent": "newJailScreen", "name": "jailResult", "ui": {"layout": "column"}, "children": [
+            {"name": "jailResultIcons", "ui": {"layout": "row"}, "children": [
+                image("appealSentenceIcon", "court", False), image("attemptEscapeIcon", "jail", False)]},
+            text("jailTextDisplay", "", "message"),
+            button("jailOkButton", "Ok", "Jail.DismissResult", "confirm", active=False),
+            button("releaseJailButton", "Release", "Jail.CloseJailScreen", "primary", active=False),
+        ]},
+    ]
+
+
+def lawyers(rows):
+    hire = [text("lawyersHireListTitle", "Hire A Lawyer", "list-title")]
+    mine = [text("myLawyerListTitle", "My Lawyer", "list-title")]
+    for l in rows:
+        s = l["stem"]
+        hire.append(button(f"lawyer{s}MainBtn", "", [f"Lawyers.SetLawyer{s}PopUpUi", OPEN_POP_UP], "entry",
+                           children=[text(f"lawyer{s}Name", l["name"], "name"),
+                                     text(f"lawyer{s}SuccessRate", "", "stat"),
+                                     text(f"lawyer{s}MonthlyCostDisplay", "", "price")]))
+        mine.append(button(f"myLawyer{s}MainBtn", "", [f"Lawyers.SetMyLawyer{s}PopUpScreen", OPEN_POP_UP], "entry",
+                           active=False, children=[text(f"myLawyer{s}Name", l["name"], "name")]))
+    detail = [image(f"lawyer{l['stem']}Icon", l["portrait"], False) for l in rows]
+    detail += [image(f"myLawyer{l['stem']}Icon", l["portrait"], False) for l in rows]
+    detail += [text("lawyerNamePopUpScreen", "", "name"), text("lawyerSuccessRatePopUpScreen", "", "stat"),
+               text("lawyerMonthlyCostDisplayPopUpScreen", "", "price")]
+    detail += [button(f"lawyer{l['stem']}HireButton", "Hire", "Lawyers." + l["hireOperation"], "confirm",
+                      active=False) for l in rows]
+    detail.append(button("lawyerFireButton", "Fire", "Lawyers.FireLawyerButton", "confirm", active=False))
+    return [
+        {"parent": "lawyersScreen", "name": "myLawyerList", "ui": {"layout": "column", "class": "list"},
+         "children": mine},
+        {"parent": "lawyersScreen", "name": "lawyersHireList", "ui": {"layout": "column", "class": "list"},
+         "children": hire},
+        {"parent": "lawyersPopUpScreen", "name": "lawyerDetail", "ui": {"layout": "column"}, "children": detail},
+        {"parent": "lawyerInfoPopUpScreen", "name": "lawyerInfo", "ui": {"layout": "column"}, "children": [
+            text("lawyerInfoText", "", "message")]},
+    ]
+
+
+def build(cat):
+    objects = bribe() + court() + jail() + lawyers(cat["lawyers"])
+    return {"780-law.json": scene_text(
+        "gen_law_scene.py",
+        "The bribe screen, the court, the jail and the lawyers' screens and pop-ups.", objects)}
+
+
+if __name__ == "__main__":
+    run(build)
