@@ -439,7 +439,8 @@ void SqliteBackend::Write(const std::map<std::string, StoreValue>& changed, cons
   if (changed.empty() && deleted.empty()) return;
   sqlite3* db = impl_->db;
   auto failed = [&](int rc, const char* what) {
-    const std::string text = Describe(db, rc);
+    std::string text = Describe(db, rc);
+    if ((rc & 0xff) == SQLITE_BUSY) text = "another program is using the save file: " + text;
     if (!sqlite3_get_autocommit(db)) impl_->Step(impl_->rollback);
     throw StoreIoError("cannot save to " + path_ + " (" + what + "): " + text);
   };

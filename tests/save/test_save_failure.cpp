@@ -138,6 +138,9 @@ TEST(LockedSave, AMonthTurnIsNotHeldUpAndTheNextWriteOutWritesEverything) {
   ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   const auto locked = monthTurn();
+  using Us = std::chrono::microseconds;
+  testing::Test::RecordProperty("month_turn_unlocked_us", std::to_string(std::chrono::duration_cast<Us>(unlocked).count()));
+  testing::Test::RecordProperty("month_turn_locked_us", std::to_string(std::chrono::duration_cast<Us>(locked).count()));
   // The lock costs a few milliseconds of waiting at most, where it cost seconds.
   EXPECT_LT(locked, unlocked + std::chrono::milliseconds(100));
   EXPECT_TRUE(h->store().HasPendingChanges());
