@@ -13,7 +13,7 @@ inline constexpr std::int64_t kMoneyBound = 1'000'000'000'000'000'000;
 class Money {
  public:
   constexpr Money() = default;
-  constexpr Money(std::int64_t amount) : amount_(Clamp(amount)) {}  // NOLINT: a sum is a sum
+  constexpr Money(std::int64_t amount) : amount_(Clamp(amount)) {}  // NOLINT: implicit both ways on purpose
   constexpr operator std::int64_t() const { return amount_; }       // NOLINT
 
   constexpr Money& operator+=(std::int64_t amount) {
