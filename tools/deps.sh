@@ -18,4 +18,4 @@ ensure_packages() {
 
 BUILD_PACKAGES=(g++ cmake make pkg-config libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev libbrotli-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev chromium fonts-noto-color-emoji python3)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev chromium fonts-noto-color-emoji python3 openssl)

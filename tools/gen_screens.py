@@ -41,10 +41,11 @@ def screens_scene(cat):
 
     # Closes that do more than close their own screen.
     close_overrides = {
-        # The stored game's menu, or a new character when nothing is stored.
-        "TitleScreen": ("Play", ["SaveData.LoadGameOrStartNewGame"]),
+        # The stored game's menu, or a new character when nothing is stored; a reward that is due
+        # is offered as the player reaches the menu, by either way in.
+        "TitleScreen": ("Play", ["SaveData.LoadGameOrStartNewGame", "DailyRewards.ShowDailyRewardIfAvailable"]),
         # The character is made first: the confirm goes on to the game only with a name.
-        "CreatePlayerScreen": ("Start", ["NameGen.ConfirmCharacter"]),
+        "CreatePlayerScreen": ("Start", ["NameGen.ConfirmCharacter", "DailyRewards.ShowDailyRewardIfAvailable"]),
         # The boards are filled by showing without hiding, so leaving one empties it.
         "DeparturesScreen": ("Close", ["Airport.ClearDeparturesText", act("CloseDeparturesScreen")]),
         "MyLocationScreen": ("Close", ["Airport.ClearMyLocationText", act("CloseMyLocationScreen")]),

@@ -16,6 +16,7 @@ struct GameOptions {
   bool open = false;
   std::string webRoot;    // empty: the shipped page
   std::string timeService;  // empty: the game's own server
+  std::string caFile;       // empty: the system's certificates
   std::string testScene;  // empty: the game; else a scene folder played with the page-test actions
 };
 

@@ -104,6 +104,7 @@ int RunProcess(const GameOptions& options, const ProcessHooks& hooks) {
                                : std::make_unique<engine::SeededRandom>();
   if (!options.testScene.empty()) config.sceneDir = options.testScene;
   config.timeService = options.timeService;
+  config.caFile = options.caFile;
 
   std::unique_ptr<engine::Game> game;
   try {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/Game.h"
+#include "engine/Money.h"
 
 namespace kolvrane {
 
@@ -16,8 +17,9 @@ class Finances : public engine::Component {
   void CalculateNetWorth();
 
   // A fresh game's figures; a stored game replaces them as it loads.
-  std::int64_t cash = 2000;
-  std::int64_t netWorth = 2000;
+  // Held at the bound a stored game may hold, so what is saved loads back the same.
+  engine::Money cash = 2000;
+  engine::Money netWorth = 2000;
   std::int64_t ownedPropertyValue = 0;  // businesses, safe houses and drug labs
   std::int64_t ownedCarValue = 0;
   std::int64_t ownedGunValue = 0;

@@ -23,7 +23,7 @@ Game::Game(GameConfig config) {
   platform.info = PlatformInfo(config.ios);
   platform.urls = config.urls ? std::move(config.urls) : std::make_unique<PageUrlOpener>(effects);
   platform.clock = config.clock ? std::move(config.clock) : std::make_unique<SystemClock>();
-  platform.http = config.http ? std::move(config.http) : std::make_unique<CurlHttpClient>(mainThread);
+  platform.http = config.http ? std::move(config.http) : std::make_unique<CurlHttpClient>(mainThread, config.caFile);
   platform.gameServices = config.gameServices ? std::move(config.gameServices) : std::make_unique<GameServices>();
   platform.gameServices->Keep(store.get(), platform.clock.get());
   timeService = config.timeService;

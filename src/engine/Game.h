@@ -71,6 +71,8 @@ struct GameConfig {
   std::unique_ptr<VendorServices> vendor;
   // Base address of the UTC time service; empty asks nobody (the request fails).
   std::string timeService;
+  // Certificates the default HTTP client trusts for HTTPS; empty: the system's.
+  std::string caFile;
 };
 
 class Game {

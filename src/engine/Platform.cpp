@@ -97,7 +97,7 @@ long TimeoutMs(double seconds) {
   return std::max(1L, static_cast<long>(std::lround(seconds * 1000.0)));
 }
 
-HttpResponse Perform(const std::string& url, double timeoutSeconds) {
+HttpResponse Perform(const std::string& url, double timeoutSeconds, const std::string& caFile) {
   HttpResponse response;
   CURL* curl = curl_easy_init();
   if (curl == nullptr) {
@@ -116,6 +116,7 @@ HttpResponse Perform(const std::string& url, double timeoutSeconds) {
   curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBody));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
@@ -152,7 +153,9 @@ void GlobalInitOnce() {
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(MainThreadQueue& queue) : queue_(queue) { GlobalInitOnce(); }
+CurlHttpClient::CurlHttpClient(MainThreadQueue& queue, std::string caFile) : queue_(queue), caFile_(std::move(caFile)) {
+  GlobalInitOnce();
+}
 
 CurlHttpClient::~CurlHttpClient() {
   std::vector<Worker> workers;
@@ -179,7 +182,7 @@ void CurlHttpClient::Get(const std::string& url, double timeoutSeconds, std::fun
   std::lock_guard<std::mutex> lock(mutex_);
   ReapFinishedLocked();
   std::thread thread([this, url, timeoutSeconds, onDone = std::move(onDone), done]() mutable {
-    HttpResponse response = Perform(url, timeoutSeconds);
+    HttpResponse response = Perform(url, timeoutSeconds, caFile_);
     queue_.Post([onDone = std::move(onDone), response = std::move(response)]() {
       if (onDone) onDone(response);
     });

@@ -104,9 +104,10 @@ class HttpClient {
 };
 
 // libcurl on a worker thread per request; the callback is posted to the game thread.
+// HTTPS answers are verified against `caFile` when one is given, else against the system's store.
 class CurlHttpClient : public HttpClient {
  public:
-  explicit CurlHttpClient(MainThreadQueue& queue);
+  explicit CurlHttpClient(MainThreadQueue& queue, std::string caFile = {});
   ~CurlHttpClient() override;  // waits for requests still running
   void Get(const std::string& url, double timeoutSeconds, std::function<void(const HttpResponse&)> onDone) override;
 
@@ -119,6 +120,7 @@ class CurlHttpClient : public HttpClient {
   void ReapFinishedLocked();
 
   MainThreadQueue& queue_;
+  const std::string caFile_;
   std::mutex mutex_;
   std::vector<Worker> workers_;
 };

@@ -44,7 +44,10 @@ constexpr int kTypeString = 2;
 constexpr std::int64_t kApplicationId = 0x4B4C5652;
 constexpr std::int64_t kSchemaVersion = 1;
 
-constexpr int kBusyTimeoutMs = 5000;
+// Opening may wait for another process a while; a write-out during play may not hold up the game
+// thread: locked, it fails at once and stays pending for the next write-out.
+constexpr int kOpenBusyTimeoutMs = 5000;
+constexpr int kWriteBusyTimeoutMs = 3;
 
 bool IsDamageCode(int rc) {
   const int primary = rc & 0xff;
@@ -103,6 +106,20 @@ int QueryInt(sqlite3* db, const char* sql, std::int64_t& out) {
   if (rc == SQLITE_ROW) {
     out = sqlite3_column_int64(stmt.get(), 0);
     return SQLITE_OK;
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Every line of the integrity check but its "ok".
+int IntegrityFaults(sqlite3* db, std::vector<std::string>& faults) {
+  Statement stmt;
+  int rc = stmt.Prepare(db, "PRAGMA integrity_check");
+  if (rc != SQLITE_OK) return rc;
+  faults.clear();
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(stmt.get(), 0);
+    std::string line = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    if (line != "ok") faults.push_back(std::move(line));
   }
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -210,11 +227,15 @@ FileState Inspect(sqlite3* db, const std::string& path, std::string& reason) {
     throw StoreOpenError("cannot open save file " + path + ": " + what + ": " + Describe(db, rc));
   };
 
-  std::string check;
-  int rc = QueryText(db, "PRAGMA integrity_check", check);
+  std::vector<std::string> faults;
+  int rc = IntegrityFaults(db, faults);
   if (rc != SQLITE_OK) return fail(rc, "integrity check");
-  if (check != "ok") {
-    reason = "integrity check failed: " + check;
+  // A row whose type breaks the table's rules is one bad value: the reading drops that key alone.
+  const auto rowValue = [](const std::string& fault) {
+    return fault == "CHECK constraint failed in kv" || fault.rfind("NULL value in kv.", 0) == 0;
+  };
+  if (!std::all_of(faults.begin(), faults.end(), rowValue)) {
+    reason = "integrity check failed: " + faults.front();
     return FileState::Damaged;
   }
 
@@ -302,7 +323,7 @@ SqliteBackend::SqliteBackend(const std::string& path) : impl_(std::make_unique<I
     }
     sqlite3* db = conn.get();
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
     // While the file is being inspected, closing must not checkpoint the WAL into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
@@ -370,6 +391,7 @@ SqliteBackend::SqliteBackend(const std::string& path) : impl_(std::make_unique<I
       rc = stmt->Prepare(db, sql, true);
       if (rc != SQLITE_OK) throw StoreOpenError("cannot open save file " + path + ": " + Describe(db, rc));
     }
+    sqlite3_busy_timeout(db, kWriteBusyTimeoutMs);
     impl_->db = conn.release();
     return;
   }
@@ -384,9 +406,12 @@ std::map<std::string, StoreValue> SqliteBackend::LoadAll() {
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     std::string key(keyText != nullptr ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
-    const int type = sqlite3_column_int(stmt, 1);
+    // A type that is no whole number matches none of ours, and its value is dropped below.
+    const int type = sqlite3_column_type(stmt, 1) == SQLITE_INTEGER ? sqlite3_column_int(stmt, 1) : -1;
     const int stored = sqlite3_column_type(stmt, 2);
-    if (type == kTypeInt && stored == SQLITE_INTEGER) {
+    if (keyText == nullptr) {
+      Log::Warning("Save file " + path_ + ": a value without a key; ignored");
+    } else if (type == kTypeInt && stored == SQLITE_INTEGER) {
       values[key] = static_cast<std::int64_t>(sqlite3_column_int64(stmt, 2));
     } else if (type == kTypeFloat && (stored == SQLITE_FLOAT || stored == SQLITE_INTEGER)) {
       values[key] = static_cast<float>(sqlite3_column_double(stmt, 2));
@@ -396,8 +421,9 @@ std::map<std::string, StoreValue> SqliteBackend::LoadAll() {
       const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
       values[key] = std::string(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)));
     } else {
-      Log::Warning("Save file " + path_ + ": key \"" + key + "\" has an unreadable value (type " + std::to_string(type) +
-                   "); ignored");
+      const unsigned char* typeText = sqlite3_column_text(stmt, 1);
+      Log::Warning("Save file " + path_ + ": key \"" + key + "\" has an unreadable value (type " +
+                   (typeText != nullptr ? reinterpret_cast<const char*>(typeText) : "NULL") + "); ignored");
     }
   }
   sqlite3_reset(stmt);
@@ -413,7 +439,8 @@ void SqliteBackend::Write(const std::map<std::string, StoreValue>& changed, cons
   if (changed.empty() && deleted.empty()) return;
   sqlite3* db = impl_->db;
   auto failed = [&](int rc, const char* what) {
-    const std::string text = Describe(db, rc);
+    std::string text = Describe(db, rc);
+    if ((rc & 0xff) == SQLITE_BUSY) text = "another program is using the save file: " + text;
     if (!sqlite3_get_autocommit(db)) impl_->Step(impl_->rollback);
     throw StoreIoError("cannot save to " + path_ + " (" + what + "): " + text);
   };

@@ -220,7 +220,7 @@ void SaveData::FinancesData() {
   if (!asText) ++temp;
   Finances& f = *financesScript;
   const auto unreadable = Restore(stored::FinancesFamily(*this), asText);
-  auto lost = [&unreadable](const std::int64_t& field) -> const stored::Unreadable* {
+  auto lost = [&unreadable](const engine::Money& field) -> const stored::Unreadable* {
     const auto it = std::find_if(unreadable.begin(), unreadable.end(),
                                  [&field](const stored::Unreadable& u) { return u.field == &field; });
     return it == unreadable.end() ? nullptr : &*it;

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Money.h"
 #include "engine/Store.h"
 
 // A stored value bound to the field it mirrors: its key, what a stored game may hold there, what a
@@ -20,7 +21,7 @@ namespace kolvrane::stored {
 // Upper bounds for what a stored game may hold. Far beyond anything play reaches, and far enough
 // from the type's limit that the sums and increments of play cannot overflow from there.
 inline constexpr std::int64_t kMaxCount = 1'000'000'000;
-inline constexpr std::int64_t kMaxMoney = 1'000'000'000'000'000'000;  // cash and net worth
+inline constexpr std::int64_t kMaxMoney = engine::kMoneyBound;  // cash and net worth, which play holds there
 inline constexpr std::int64_t kMaxValue = 1'000'000'000'000'000;      // owned values and earnings
 inline constexpr float kMaxFloat = 1e15f;
 
@@ -54,7 +55,7 @@ struct TextValue {
 // Cash or net worth: a decimal text, or the integer of the format before it. What stands in for
 // an unreadable sum is the family's to say. `text` keeps the stored text.
 struct MoneyValue {
-  std::int64_t* field;
+  engine::Money* field;
   std::string* text;
   std::int64_t newGame;
 };
@@ -107,7 +108,7 @@ inline Binding Float(std::string key, float& field, float lo, float hi, float ne
   return {std::move(key), FloatValue{&field, lo, hi, newGame}};
 }
 inline Binding Text(std::string key, std::string& field) { return {std::move(key), TextValue{&field}}; }
-inline Binding Money(std::string key, std::int64_t& field, std::string& text, std::int64_t newGame) {
+inline Binding Money(std::string key, engine::Money& field, std::string& text, std::int64_t newGame) {
   return {std::move(key), MoneyValue{&field, &text, newGame}};
 }
 // The binding, with what follows from its value once a stored game's is read.
@@ -126,7 +127,7 @@ std::string Show(float f);
 // A sum of money that no stored value stands for.
 struct Unreadable {
   std::string key;
-  const std::int64_t* field;
+  const engine::Money* field;
 };
 
 // A stored game's values, checked. Each replacement is logged with its key.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "core/Finances.h"
 #include "core/Siblings.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kWho = "DailyRewards";
 constexpr std::int64_t kDayTicks = 24 * kTicksPerHour;
-constexpr double kTimeRequestSeconds = 10.0;
 
 std::string Day(std::size_t i) { return std::to_string(i + 1); }
 
@@ -102,7 +102,7 @@ void DailyRewards::Update() {
 
 void DailyRewards::FetchServerTimeAsync() {
   const std::string url = game.timeService + kTimePath;
-  game.platform.http->Get(url, kTimeRequestSeconds, [this](const engine::HttpResponse& response) {
+  game.platform.http->Get(url, timeRequestSeconds, [this](const engine::HttpResponse& response) {
     std::int64_t server = 0;
     try {
       if (!response.ok) throw std::runtime_error(response.error.empty() ? "no answer" : response.error);
@@ -126,6 +126,7 @@ void DailyRewards::FinishStartUp(std::int64_t serverTicks) {
   UpdateRanksAndRewards();
   UpdateDailyRewardsUI();
   startUpFinished_ = true;
+  if (std::exchange(showAsked_, false)) ShowDailyRewardIfAvailable();
 }
 
 void DailyRewards::LoadStreakData() {
@@ -273,7 +274,14 @@ void DailyRewards::CloseRewardPopUp() {
 }
 
 void DailyRewards::ShowDailyRewardIfAvailable() {
-  if (serverTimeFetchFailed || !startUpFinished_ || !IsRewardAvailable() || rewardPopupShownForToday) return;
+  // Offered in the game, not over the making of a new character: the menu has been reached.
+  if (uiAnimationManager->Openings(ScreenId::GameMenuScreen) == 0) return;
+  // Asked before the time service has answered: offered, if due, once it has.
+  if (!startUpFinished_) {
+    showAsked_ = true;
+    return;
+  }
+  if (serverTimeFetchFailed || !IsRewardAvailable() || rewardPopupShownForToday) return;
   uiAnimationManager->Open(ScreenId::DailyRewardsScreen);
   rewardPopupShownForToday = true;
 }

@@ -82,6 +82,8 @@ class DailyRewards : public engine::Component {
   int streakRedraws = 0;
 
   static constexpr const char* kTimePath = "/api/timezone/UTC";
+  // How long the time service may take before the request counts as failed.
+  double timeRequestSeconds = 10.0;
 
   UiAnimationManager* uiAnimationManager = nullptr;
   RankSystem* rankSystem = nullptr;
@@ -110,6 +112,7 @@ class DailyRewards : public engine::Component {
   std::array<engine::Text*, kDailyRewardDays> dayRewardTexts{};
   bool startUpFinished_ = false;
   bool timeRequested_ = false;
+  bool showAsked_ = false;  // the player reached the menu before the time service answered
 };
 
 // Keeps the claim button's state and label current and passes the tap on.

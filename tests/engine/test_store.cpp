@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -481,6 +482,83 @@ TEST_F(StoreTest, SqliteDamagedPagesFailTheIntegrityCheckAndAreMovedAside) {
   SqliteBackend backend(path);
   ExpectMovedAsideAndFresh(path, bytes, backend);
   EXPECT_TRUE(backend.LoadAll().empty());
+}
+
+// A row that breaks the table's rules, or holds a value of another type than its own, is one bad
+// value: its key alone is dropped, with a warning naming it, and the file stays in use.
+TEST_F(StoreTest, SqliteABadRowCostsItsKeyOnly) {
+  struct Case {
+    const char* row;  // the bad row's type and value
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"7, 1", "(type 7)"},            // no type of ours: fails the table's CHECK
+      {"'int', 1", "(type int)"},      // a type that is no number at all
+      {"-1, 'x'", "(type -1)"},
+      {"0, 'twelve'", "(type 0)"},     // a whole number that holds a text
+      {"2, 5", "(type 2)"},            // a text that holds a number
+      {"0, x'00ff'", "(type 0)"},      // bytes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    Log::Clear();
+    const std::string path = dir_.File(std::string("save-") + std::to_string(&c - cases.data()) + ".db");
+    {
+      KeyValueStore store = OpenStore(path);
+      store.SetInt("cash", 5);
+      store.SetString("name", "Vic");
+      store.SetInt("bad", 1);
+      store.Save();
+    }
+    {
+      RawDb raw(path);
+      raw.Exec("PRAGMA ignore_check_constraints = ON");
+      raw.Exec(("UPDATE kv SET (type, value) = (" + std::string(c.row) + ") WHERE key = 'bad'").c_str());
+    }
+    auto backend = std::make_unique<SqliteBackend>(path);
+    EXPECT_FALSE(backend->movedAside().has_value());
+    KeyValueStore store(std::move(backend));
+    EXPECT_EQ(store.values().size(), 2u);
+    EXPECT_EQ(store.GetInt("cash"), 5);
+    EXPECT_EQ(store.GetString("name"), "Vic");
+    EXPECT_FALSE(store.HasKey("bad"));
+    EXPECT_TRUE(Log::Contains("key \"bad\" has an unreadable value " + std::string(c.shown) + "; ignored"));
+    // The key written again replaces the bad row, and the file is sound once more.
+    store.SetInt("bad", 2);
+    store.Save();
+    RawDb raw(path);
+    EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(raw.Text("SELECT type || ':' || value FROM kv WHERE key = 'bad'"), "0:2");
+  }
+}
+
+// Another process holding the write lock costs a write-out a few milliseconds, not the busy wait of
+// an open: the changes stay pending and go out with the first write-out after the lock is gone.
+TEST_F(StoreTest, SqliteALockedFileFailsAWriteOutAtOnceAndTheNextWritesEverything) {
+  const std::string path = dir_.File("save.db");
+  KeyValueStore store = OpenStore(path);
+  store.SetInt("month", 1);
+  ASSERT_TRUE(store.WriteOut());
+  for (const char* lock : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+    SCOPED_TRACE(lock);
+    Log::Clear();
+    RawDb other(path);
+    other.Exec(lock);
+    store.SetInt("month", store.GetInt("month") + 1);
+    store.SetString(lock, "written");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(store.WriteOut());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100));
+    EXPECT_TRUE(store.HasPendingChanges());
+    EXPECT_NE(store.saveProblem().find("database is locked"), std::string::npos) << store.saveProblem();
+    EXPECT_TRUE(Log::Contains("The game could not be saved: "));
+    other.Exec("ROLLBACK");
+    EXPECT_TRUE(store.WriteOut());
+    EXPECT_EQ(store.saveProblem(), "");
+    EXPECT_TRUE(Log::Contains("The game is saved again."));
+    KeyValueStore reread = OpenStore(path);
+    EXPECT_EQ(reread.values(), store.values());
+  }
 }
 
 TEST_F(StoreTest, SqliteAnotherProgramsDatabaseIsWrongSchemaAndMovedAside) {

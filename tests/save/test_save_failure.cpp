@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -107,6 +111,54 @@ TEST_F(SaveFailure, EveryMoveFinishesInFullWhileTheDiskIsFullAndAllOfItIsWritten
   EXPECT_FALSE(h->store().HasPendingChanges());
   EXPECT_TRUE(disk->values == h->store().values());
   EXPECT_TRUE(h->Logged("The game is saved again."));
+}
+
+// Another program holds the save file's write lock: the month turn still ends at once, with the
+// notice, and the first write-out after the lock is gone writes all that waited.
+TEST(LockedSave, AMonthTurnIsNotHeldUpAndTheNextWriteOutWritesEverything) {
+  namespace fs = std::filesystem;
+  std::string dir = (fs::temp_directory_path() / "kolvrane-locked-XXXXXX").string();
+  ASSERT_TRUE(mkdtemp(dir.data()));
+  const std::string path = dir + "/save.db";
+  testing_support::HarnessOptions o;
+  o.store = std::make_unique<engine::SqliteBackend>(path);
+  auto h = std::make_unique<testing_support::Harness>(std::move(o));
+  h->Press("CloseTitleButton");
+  h->Press("CloseCreatePlayerButton");
+  h->Press("AdvanceButton");
+  ASSERT_FALSE(h->store().HasPendingChanges());
+
+  auto monthTurn = [&h] {
+    const auto started = std::chrono::steady_clock::now();
+    h->Press("AdvanceButton");
+    return std::chrono::steady_clock::now() - started;
+  };
+  const auto unlocked = monthTurn();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto locked = monthTurn();
+  using Us = std::chrono::microseconds;
+  testing::Test::RecordProperty("month_turn_unlocked_us", std::to_string(std::chrono::duration_cast<Us>(unlocked).count()));
+  testing::Test::RecordProperty("month_turn_locked_us", std::to_string(std::chrono::duration_cast<Us>(locked).count()));
+  // The lock costs a few milliseconds of waiting at most, where it cost seconds.
+  EXPECT_LT(locked, unlocked + std::chrono::milliseconds(100));
+  EXPECT_TRUE(h->store().HasPendingChanges());
+  EXPECT_TRUE(h->Logged("The game could not be saved: "));
+  EXPECT_NE(h->store().saveProblem().find("database is locked"), std::string::npos) << h->store().saveProblem();
+  monthTurn();  // still locked: still waiting
+  const std::int64_t month = h->Get<GameManager>().month;
+
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  h->Get<SaveData>().SaveGameData();
+  EXPECT_TRUE(h->store().saveProblem().empty());
+  EXPECT_TRUE(h->Logged("The game is saved again."));
+  const auto values = h->store().values();
+  h.reset();
+  EXPECT_EQ(engine::SqliteBackend(path).LoadAll(), values);
+  EXPECT_EQ(std::get<std::int64_t>(values.at("Month")), month);
+  fs::remove_all(dir);
 }
 
 }  // namespace

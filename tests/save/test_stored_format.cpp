@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -105,21 +107,26 @@ class OlderSave : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(OlderSave, LoadsAndIsWrittenBackKeyForKey) {
-  ASSERT_EQ(original.size(), 581u);
-  // Its used carrying space (137) is out of step with the 231 units it holds: the one value the
-  // load puts right, and says so. Loading also sets each business's next upgrade price by its
-  // level; a maxed one keeps its stored one.
+// What the older save holds once loaded and written back. Its used carrying space (137) is out of
+// step with the 231 units it holds: the one value the load puts right, and says so. Loading also
+// sets each business's next upgrade price by its level; a maxed one keeps its stored one.
+Values WrittenBack(const Values& original) {
   Values expected = original;
   std::int64_t held = 0;
   for (const kolvrane::DrugRow& d : kolvrane::kDrugs) held += std::get<std::int64_t>(original.at(StoredKeysOf(d).held));
-  ASSERT_EQ(held, 231);
+  EXPECT_EQ(held, 231);
   expected["PlayerCurrentInventory"] = held;
   for (const kolvrane::BusinessRow& b : kolvrane::kBusinesses) {
     const kolvrane::BusinessKeys k = kolvrane::StoredKeysOf(b);
     const std::int64_t level = std::get<std::int64_t>(original.at(k.upgradeInt));
     if (level <= 4) expected[k.upgradeCost] = level == 0 ? b.firstUpgradeCost : b.laterUpgradeCost;
   }
+  return expected;
+}
+
+TEST_F(OlderSave, LoadsAndIsWrittenBackKeyForKey) {
+  ASSERT_EQ(original.size(), 581u);
+  const Values expected = WrittenBack(original);
   {
     auto h = Launch();
     h->Get<kolvrane::SaveData>().SaveGameData();
@@ -133,6 +140,35 @@ TEST_F(OlderSave, LoadsAndIsWrittenBackKeyForKey) {
       owned += flag;
     }
     EXPECT_EQ(owned, 70);
+  }
+  ExpectSameStore(OnDisk(), expected);
+}
+
+// One row whose type is none of the store's costs that key alone: it reads as a damaged value
+// does, the rest of the game loads, and the file is not set aside.
+TEST_F(OlderSave, OneBadRowCostsItsKeyOnly) {
+  const kolvrane::BusinessRow& casino = kolvrane::kBusinesses[1];
+  const std::string bad = kolvrane::StoredKeysOf(casino).monthlyEarnings;
+  ASSERT_EQ(bad, "PlayerCasinoMonthlyEarnings");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Played().c_str(), &db), SQLITE_OK);
+    const std::string sql = "PRAGMA ignore_check_constraints = ON; UPDATE kv SET type = 9 WHERE key = '" + bad + "'";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  Values expected = WrittenBack(original);
+  expected[bad] = casino.newGameMonthlyEarnings;
+  {
+    auto h = Launch();
+    EXPECT_FALSE(engine::Log::Contains("is damaged"));
+    h->Get<kolvrane::SaveData>().SaveGameData();
+    ASSERT_EQ(Replacements().size(), 2u) << testing::PrintToString(Replacements());
+    const std::vector<std::string> lines = Replacements();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.find("\"" + bad + "\" is missing") != std::string::npos; }));
+    EXPECT_TRUE(engine::Log::Contains("key \"" + bad + "\" has an unreadable value (type 9); ignored"));
+    ExpectSameStore(h->store().values(), expected);
   }
   ExpectSameStore(OnDisk(), expected);
 }

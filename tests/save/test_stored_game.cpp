@@ -325,6 +325,42 @@ TEST_F(SaveTest, ARestartedGameIsTheGameThatWasSaved) {
 
 // ---- The money texts and the format before them. ----
 
+// Play past the bound a stored game may hold stops at it, so the next start loads the same sums.
+TEST_F(SaveTest, CashPastTheStoredBoundStopsThereAndLoadsBackTheSame) {
+  constexpr std::int64_t kBound = 1'000'000'000'000'000'000;
+  std::int64_t cash = 0, worth = 0;
+  {
+    auto h = Launch();
+    h->Press("CloseTitleButton");
+    h->Press("CloseCreatePlayerButton");
+    auto& f = h->Get<Finances>();
+    f.cash = 1'000'000;
+    for (auto& d : h->Get<DrugMarket>().drugs) d.qty = 100;
+    h->Step();
+    h->Press("openBuyCrackScreenButton");
+    ASSERT_TRUE(h->Type("buyCrackInputField", "5").ok());
+    h->Press("crackBuyButton");
+    h->StepSeconds(0.5);
+    f.cash = kBound - 10;
+    f.ownedCarValue = 5'000;  // the net worth goes past the bound too
+    h->Press("crackInventoryButton");
+    ASSERT_TRUE(h->Type("sellCrackInputField", "5").ok());
+    h->Press("crackSellButton");
+    h->StepSeconds(0.5);
+    EXPECT_EQ(f.cash, kBound);
+    h->Press("AdvanceButton");
+    h->Step();
+    cash = f.cash;
+    worth = f.netWorth;
+  }
+  EXPECT_EQ(std::get<std::string>(disk->values.at("PlayerCash")), std::to_string(cash));
+  EXPECT_EQ(worth, kBound);
+  auto h = Launch();
+  EXPECT_TRUE(Replacements().empty()) << Replacements().front();
+  EXPECT_EQ(h->Get<Finances>().cash, cash);
+  EXPECT_EQ(h->Get<Finances>().netWorth, worth);
+}
+
 TEST_F(SaveTest, MoneyComesBackFromEitherStoredFormat) {
   struct Case {
     const char* what;

@@ -194,6 +194,37 @@ TEST_F(Rewards, WithoutTheTimeServiceNothingCanBeClaimed) {
   }
 }
 
+// Reaching the menu after a start offers a reward that is due, once the time is known, and never
+// over the making of a new character.
+TEST_F(Rewards, AStartWithARewardDueOffersIt) {
+  auto offered = [this] {
+    h->StepSeconds(1.0);
+    return h->Visible("dailyRewardsScreen");
+  };
+  Launch();
+  h->Press("CloseTitleButton");
+  EXPECT_FALSE(offered()) << "a new player makes the character first";
+  h->Press("CloseCreatePlayerButton");
+  EXPECT_TRUE(offered());
+  h->Press("CloseDailyRewardsButton");
+  h->Press("AdvanceButton");  // a stored game
+
+  Launch(1min, nullptr);
+  h->Press("CloseTitleButton");
+  EXPECT_FALSE(offered()) << "the time is not known yet";
+  Answer(kTimeAnswer);
+  EXPECT_TRUE(offered());
+  h->Press("ClaimRewardButton");
+  h->Press("CloseRewardPopUpButton");
+
+  Launch(2min);
+  h->Press("CloseTitleButton");
+  EXPECT_FALSE(offered()) << "claimed a minute ago";
+  Launch(25h);
+  h->Press("CloseTitleButton");
+  EXPECT_TRUE(offered());
+}
+
 // The process ends right after a claim: the next start has the cash and the streak, and no second claim.
 TEST_F(Rewards, AKillRightAfterAClaim) {
   Launch();

@@ -30,6 +30,10 @@ Harness::Harness(HarnessOptions options) : frameTime(options.frameTime) {
   auto http = std::make_unique<engine::FakeHttpClient>();
   http_ = http.get();
   config.http = std::move(http);
+  if (options.configure) {
+    options.configure(config);
+    if (config.http.get() != http_) http_ = nullptr;
+  }
   game_ = app::CreateGame(std::move(config));
   game_->deltaTime = frameTime;
 }

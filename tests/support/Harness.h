@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct HarnessOptions {
   std::unique_ptr<engine::StoreBackend> store;
   std::string sceneDir;    // empty: the shipped scene
   std::string contentDir;  // empty: the shipped content
+  // Has the last word on the game's config, e.g. a real HTTP client (http() then throws).
+  std::function<void(engine::GameConfig&)> configure;
 };
 
 // A whole game on the shipped scene, driven as a player would drive it.
@@ -54,7 +57,10 @@ class Harness {
   engine::ScriptedRandom& random();  // throws when the game draws from a seeded source
   engine::FakeUrlOpener& urls() { return *urls_; }
   engine::FakeClock& clock() { return *clock_; }
-  engine::FakeHttpClient& http() { return *http_; }
+  engine::FakeHttpClient& http() {
+    if (!http_) throw std::runtime_error("the game has a real HTTP client");
+    return *http_;
+  }
   engine::GameServices& gameServices() { return game_->platform.gameServices.operator*(); }
   engine::AdSdk& ads() { return *game_->platform.ads; }
   engine::KeyValueStore& store() { return *game_->store; }
