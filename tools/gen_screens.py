@@ -74,7 +74,7 @@ def screens_scene(cat):
         if sid in entries:
             children.append({
                 "name": s["panel"] + "Menu", "ui": {"layout": "grid", "class": "menu"},
-                "children": [button(e["button"], e["label"], entry_actions(e)) for e in entries[sid]],
+                "children": [button(e["button"], e["label"], entry_actions(e), "entry") for e in entries[sid]],
             })
         if sid == "ConfirmNewGameScreen":
             children.append({"name": "confirmNewGameText", "text": "Start a new game? Your current game will be lost."})

@@ -59,7 +59,10 @@ const CLOSE_ACTION = /\.(?:Close[A-Z]\w*|CloseScreen|ScreenClose\w*)$/;
 export function buttonRole(label, actions, classes) {
   const words = String(label ?? '').trim().toLowerCase().split(/\s+/);
   if (words.join(' ') === 'new game') return 'danger';
-  if (PRIMARY_WORDS.has(words[0])) return 'primary';
+  // A menu's entries lead somewhere, not on: they stay plain whatever they say.
+  if (classes.includes('entry')) return 'plain';
+  // "Play" leads into the game; "Play the Sequel" leads out of it.
+  if (PRIMARY_WORDS.has(words[0]) && !(words[0] === 'play' && words.length > 1)) return 'primary';
   if (CLOSE_WORDS.has(words[0])) return 'close';
   if (Array.isArray(actions) && actions.some((a) => CLOSE_ACTION.test(String(a)))) return 'close';
   if (classes.some((c) => c === 'primary' || c === 'confirm' || c === 'advance')) return 'primary';

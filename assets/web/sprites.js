@@ -42,8 +42,8 @@ const FAMILIES = {
   // gangs of the random events.
   gangmember: { 1: '🥷', 2: '🦹', 3: '🤵', 4: '💀', 5: '👺' },
   // The tutorial's pages, in reading order: trade, the month, flying, earning, the ranks.
-  tutorialandroid: { 1: '💹', 2: '📅', 3: '🛫', 4: '🏭', 5: '👑' },
-  tutorialios: { 1: '💹', 2: '📅', 3: '🛫', 4: '🏭', 5: '👑' },
+  tutorialandroid: { 1: '📈', 2: '📅', 3: '🛫', 4: '🏭', 5: '👑' },
+  tutorialios: { 1: '📈', 2: '📅', 3: '🛫', 4: '🏭', 5: '👑' },
   car: {
     bicycle: '🚲', scooter: '🛵', skateboard: '🛹', rollerskates: '🛼', golfcart: '⛳', rangerover: '🚙',
     bmwx3: '🚙', mustanggt: '🏎️', ferrarif8: '🏎️', buggativeyron: '🏎️', mclarenmp4: '🏎️', audir8: '🏎️',
@@ -125,13 +125,14 @@ export function lookupSprite(name) {
     const [emoji, sky, sky2] = CITIES[key.slice(5)];
     found = { emoji, sky: [sky, sky2] };
   } else {
-    // "gang-member-2": the family is every word but the last.
-    const dash = key.lastIndexOf('-');
-    const stem = dash > 0 ? key.slice(0, dash).replace(/[^a-z0-9]/g, '') : '';
-    const family = FAMILIES[stem];
-    const item = key.slice(dash + 1).replace(/[^a-z0-9]/g, '');
-    if (family && Object.hasOwn(family, item)) found = { emoji: family[item] };
-    else if (Object.hasOwn(FAMILY_DEFAULT, stem)) found = { emoji: FAMILY_DEFAULT[stem] };
+    // The family is the first word ("portrait-old-man") or all but the last ("gang-member-2").
+    const flat = (t) => t.replace(/[^a-z0-9]/g, '');
+    const splits = [key.indexOf('-'), key.lastIndexOf('-')].filter((d) => d > 0)
+      .map((d) => [flat(key.slice(0, d)), flat(key.slice(d + 1))]);
+    const hit = splits.find(([stem, item]) => Object.hasOwn(FAMILIES, stem) && Object.hasOwn(FAMILIES[stem], item));
+    const stem = splits.map(([st]) => st).find((st) => Object.hasOwn(FAMILY_DEFAULT, st));
+    if (hit) found = { emoji: FAMILIES[hit[0]][hit[1]] };
+    else if (stem) found = { emoji: FAMILY_DEFAULT[stem] };
     else if (/background|backdrop|^bg\b|panel/.test(key)) found = { css: 'spr-background' };
     else if (/(^|-)bar$|progress/.test(key)) found = { css: 'spr-bar' };
     else {
