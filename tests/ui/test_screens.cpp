@@ -249,7 +249,7 @@ TEST_F(Screens, WhatEveryOpenerOpensIsOnTopOfTheStack) {
     tutorialWalked |= name == "OpenTutorialMenuButton";
     const kolvrane::ScreenRow* drawn = top();
     ASSERT_NE(drawn, nullptr);
-    EXPECT_NE(std::find(opened.begin(), opened.end(), drawn), opened.end())
+    EXPECT_TRUE(std::find(opened.begin(), opened.end(), drawn) != opened.end())
         << drawn->panel << " draws over what was opened, " << opened.front()->panel;
     if (Shown(from->id))
       for (const auto* o : opened)
