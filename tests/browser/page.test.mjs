@@ -446,8 +446,13 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
 
     // No placeholder badge anywhere; the background covers the canvas; hover only where it hovers.
     assert.equal(await page.locator('.spr-badge').count(), 0);
-    const bg = await byName(page, 'Background').boundingBox();
-    assert.ok(Math.abs(bg.width - stage.width) < 1 && Math.abs(bg.height - stage.height) < 1, 'the background does not cover the canvas');
+    for (const n of ['Background', 'fadeOverlay']) {
+      const box = await byName(page, n).evaluate((el) => {
+        const r = el.getBoundingClientRect();
+        return { x: r.x, y: r.y, width: r.width, height: r.height };
+      });
+      assert.ok(['x', 'y', 'width', 'height'].every((k) => Math.abs(box[k] - stage[k]) < 1), `${n} does not cover the canvas`);
+    }
     const looseHover = await page.evaluate(() => {
       const loose = [];
       const visit = (rules, hover) => {
