@@ -89,11 +89,14 @@ def build(cat):
                     ]})
 
     # ---- The marketplace lists: a buy entry per drug, and the held list's sell entry. ----
+    # Each in a slot of its own, so the columns stay aligned while a sell entry is hidden.
     for s in drugs:
-        objects.append(button(f"openBuy{s}ScreenButton", "Buy", f"DrugMarket.OpenBuy{s}Screen", "trade",
-                              parent=f"buy{s}MarketRow"))
-        objects.append(button(f"{lower(s)}InventoryButton", "Sell", f"DrugMarket.OpenSell{s}Screen", "trade",
-                              parent=f"sell{s}MarketRow", active=False))
+        objects.append({"parent": f"buy{s}MarketRow", "name": f"buy{s}TradeSlot", "ui": {"class": "trade-slot"},
+                        "children": [button(f"openBuy{s}ScreenButton", "Buy", f"DrugMarket.OpenBuy{s}Screen",
+                                            "trade")]})
+        objects.append({"parent": f"sell{s}MarketRow", "name": f"sell{s}TradeSlot", "ui": {"class": "trade-slot"},
+                        "children": [button(f"{lower(s)}InventoryButton", "Sell", f"DrugMarket.OpenSell{s}Screen",
+                                            "trade", active=False)]})
 
     objects.append(trade_controls(drugs, "Buy", "Buy", "totalBuyValueText", "Total Cost: $0"))
     objects.append(trade_controls(drugs, "Sell", "Sell", "totalSellValueText", "Total Sell Value: $0"))

@@ -7,6 +7,8 @@ Usually run through tools/gen_scene.py; alone: python3 tools/gen_screens.py --ca
 from scenegen import button, image, lower, run, scene_text, text
 
 LAYERS = ["Menu", "Full", "Dialog", "PopUp", "Warning"]
+# Screens of these layers show as a card over the dimmed screen they open from; the rest fill it.
+CARD_LAYERS = {"PopUp", "Warning"}
 
 
 def act(op):
@@ -20,12 +22,23 @@ def stem(sid):
 def screens_scene(cat):
     screens = cat["screens"]
     by_id = {s["id"]: s for s in screens}
-    order = sorted(screens, key=lambda s: (LAYERS.index(s["layer"]), screens.index(s)))
-
     entries = {}
     for e in cat["menuEntries"]:
         assert e["menu"] in by_id and e["target"] in by_id, e
         entries.setdefault(e["menu"], []).append(e)
+
+    order = sorted(screens, key=lambda s: (LAYERS.index(s["layer"]), screens.index(s)))
+    # Within a layer a menu draws below the screens its entries open: an entry's screen listed
+    # before its menu moves to just after it (a loop of entries stops after one pass per screen).
+    for _ in screens:
+        ids = [s["id"] for s in order]
+        late = next((e for e in cat["menuEntries"]
+                     if by_id[e["menu"]]["layer"] == by_id[e["target"]]["layer"]
+                     and ids.index(e["target"]) < ids.index(e["menu"])), None)
+        if not late:
+            break
+        moved = order.pop(ids.index(late["target"]))
+        order.insert([s["id"] for s in order].index(late["menu"]) + 1, moved)
 
     def entry_actions(e):
         target = by_id[e["target"]]
@@ -69,7 +82,7 @@ def screens_scene(cat):
         if sid in entries:
             children.append({
                 "name": s["panel"] + "Menu", "ui": {"layout": "grid", "class": "menu"},
-                "children": [button(e["button"], e["label"], entry_actions(e)) for e in entries[sid]],
+                "children": [button(e["button"], e["label"], entry_actions(e), "entry") for e in entries[sid]],
             })
         if sid == "ConfirmNewGameScreen":
             children.append({"name": "confirmNewGameText", "text": "Start a new game? Your current game will be lost."})
@@ -80,8 +93,11 @@ def screens_scene(cat):
             label, actions = close_overrides.get(sid, ("Close", [act(s["close"])]))
             if s["dayNight"]:
                 actions = actions + ["DayNightController.StopAnimations"]
-            children.append(button("Close" + stem(sid) + "Button", label, actions, "close"))
-        panel = {"name": s["panel"], "x": x, "y": y, "ui": {"class": "panel", "layout": "column"},
+            # The screen's own close yields on the page to a close its controls show.
+            children.append(button("Close" + stem(sid) + "Button", label, actions,
+                                   "close screen-close" if label == "Close" else None))
+        kind = "card" if s["layer"] in CARD_LAYERS else "home" if sid == "GameMenuScreen" else "full"
+        panel = {"name": s["panel"], "x": x, "y": y, "ui": {"class": "panel " + kind, "layout": "column"},
                  "children": children}
         container = {"name": s["container"], "parent": "Canvas", "ui": {"class": "screen"}, "children": [panel]}
         if not visible:
@@ -113,10 +129,20 @@ def market_row(side, drug):
     return {"name": f"{side}{s}MarketRow", "ui": {"layout": "row", "class": "market-row"}, "children": cells}
 
 
+# The columns each list's head names: the price a unit costs here and the dealer's stock, or the
+# average paid and the units held.
+MARKET_HEADS = {"buy": ("Buy", "Price", "Stock"), "sell": ("Sell", "Avg Paid", "Held")}
+
+
 def market_list(side, drugs):
+    title, price, qty = MARKET_HEADS[side]
+    head = {"name": f"{side}MarketColumnHeads", "ui": {"layout": "row", "class": "market-row market-head"},
+            "children": [text(f"{side}DrugMarketplaceListTitle", title, "name list-title"),
+                         text(f"{side}MarketPriceHead", price, "price"), text(f"{side}MarketQtyHead", qty, "qty"),
+                         {"name": f"{side}MarketTradeHead", "ui": {"class": "trade-slot"}}]}
     return {"name": f"{side}DrugMarketplaceList", "ui": {"layout": "column", "class": "list"},
             "children": [
-                text(f"{side}DrugMarketplaceListTitle", "Buy" if side == "buy" else "Sell", "list-title"),
+                head,
                 {"name": f"{side}DrugMarketplacePositionReset", "ui": {"layout": "column", "class": "list-content"},
                  "children": [market_row(side, d) for d in drugs]}]}
 
@@ -124,12 +150,16 @@ def market_list(side, drugs):
 def texts_scene(cat):
     drugs, labs = cat["drugs"], cat["labs"]
     texts = [
+        # The bar over the month loop: what a turn changes, always in view.
         {"parent": "gameMenuScreen", "name": "homeStatusBar", "ui": {"layout": "row", "class": "status"},
-         "children": [text("cashHomeDisplay", "$0", "cash"), text("netWorthDisplay", "Networth: $0"),
-                      text("monthlyIncomeDisplay", "Monthly Income: $0"), text("ageDisplay", "Age:20"),
-                      text("dateDisplay", " Year 1 Month 1"), text("inventorySpaceText", "Inventory Space: 0/10")]},
+         "children": [text("cashHomeDisplay", "$0", "cash"), text("dateDisplay", " Year 1 Month 1", "date"),
+                      text("ageDisplay", "Age:20"), text("inventorySpaceText", "Inventory Space: 0/10", "space")]},
+        # The market scrolls between the bar and the month's controls.
         {"parent": "gameMenuScreen", "name": "homeMarketplace", "ui": {"layout": "row", "class": "marketplace"},
-         "children": [market_list("buy", drugs), market_list("sell", drugs)]},
+         "children": [{"name": "homeWorth", "ui": {"layout": "row", "class": "worth"},
+                       "children": [text("netWorthDisplay", "Networth: $0"),
+                                    text("monthlyIncomeDisplay", "Monthly Income: $0")]},
+                      market_list("buy", drugs), market_list("sell", drugs)]},
         {"parent": "gameMenuScreen", "name": "mainMenuBottomBar", "ui": {"layout": "row", "class": "bottom-bar"},
          "children": [text("mainMenuBottomBarGameNameTextDisplay", "Kolvrane")]},
     ]

@@ -49,6 +49,26 @@ function addIconAndLabel(el, node) {
   el.append(node.icon, node.label);
 }
 
+// A button's role, from what its label says and what it is bound to: the way on is primary, a
+// close or a cancel is outlined, and starting afresh is outlined as a warning.
+const PRIMARY_WORDS = new Set(['play', 'start', 'ok', 'buy', 'sell', 'fly', 'confirm', 'collect', 'upgrade',
+  'inherit', 'claim', 'fight', 'next']);
+const CLOSE_WORDS = new Set(['close', 'cancel', 'back', 'no']);
+const CLOSE_ACTION = /\.(?:Close[A-Z]\w*|CloseScreen|ScreenClose\w*)$/;
+
+export function buttonRole(label, actions, classes) {
+  const words = String(label ?? '').trim().toLowerCase().split(/\s+/);
+  if (words.join(' ') === 'new game') return 'danger';
+  // A menu's entries lead somewhere, not on: they stay plain whatever they say.
+  if (classes.includes('entry')) return 'plain';
+  // "Play" leads into the game; "Play the Sequel" leads out of it.
+  if (PRIMARY_WORDS.has(words[0]) && !(words[0] === 'play' && words.length > 1)) return 'primary';
+  if (CLOSE_WORDS.has(words[0])) return 'close';
+  if (Array.isArray(actions) && actions.some((a) => CLOSE_ACTION.test(String(a)))) return 'close';
+  if (classes.some((c) => c === 'primary' || c === 'confirm' || c === 'advance')) return 'primary';
+  return 'plain';
+}
+
 export class SceneView {
   constructor(stage, handlers) {
     this.stage = stage;
@@ -137,7 +157,7 @@ export class SceneView {
     if (!parentNode) return null;
     const classes = typeof o.ui?.class === 'string' ? o.ui.class.split(/\s+/).filter((c) => /^[A-Za-z0-9_-]{1,40}$/.test(c)) : [];
     const role = this.role(o, classes);
-    const node = { id: o.id, role, kind: o.kind, name: o.name, pending: 0 };
+    const node = { id: o.id, role, kind: o.kind, name: o.name, pending: 0, classes };
     let el;
     switch (o.kind) {
       case 'button': {
@@ -175,6 +195,22 @@ export class SceneView {
         input.addEventListener('input', () => this.sendValue(node, Number(input.value)));
         el.append(input);
         node.control = input;
+        // An on/off setting: drawn as a switch; where the game sets it itself, a tap on it is a tap
+        // on the button beside it.
+        if (classes.includes('toggle')) {
+          node.toggle = document.createElement('span');
+          node.toggle.className = 'switch';
+          node.toggle.setAttribute('aria-hidden', 'true');
+          el.classList.add('is-switch');
+          el.append(node.toggle);
+          el.addEventListener('click', (e) => {
+            if (!input.disabled) return;
+            e.preventDefault();
+            const row = el.parentElement;
+            const buttons = row ? [...row.children].filter((c) => c.classList.contains('btn')) : [];
+            if (buttons.length === 1) buttons[0].click();
+          });
+        }
         break;
       }
       case 'text': {
@@ -210,8 +246,10 @@ export class SceneView {
       const h = Number(o.ui?.height) || 1400;
       this.handlers.canvasSize?.(w, h);
     }
-    // A popup panel dims what lies beneath its screen.
-    if (role === 'panel' && (o.ui?.w || o.ui?.h) && parentNode.role === 'layer') parentNode.el.classList.add('has-popup');
+    // A card dims the screen it opens over.
+    if (role === 'panel' && (classes.includes('card') || o.ui?.w || o.ui?.h) && parentNode.role === 'layer') {
+      parentNode.el.classList.add('has-popup');
+    }
     return node;
   }
 
@@ -269,6 +307,11 @@ export class SceneView {
       input.step = o.whole ? '1' : 'any';
       input.disabled = o.interactable === false;
       this.syncControl(node);
+      if (node.toggle) {
+        const on = Number(o.value) >= (Number(o.min ?? 0) + Number(o.max ?? 1)) / 2;
+        node.el.classList.toggle('on', on);
+        node.toggle.textContent = on ? 'ON' : 'OFF';
+      }
     }
   }
 
@@ -280,6 +323,10 @@ export class SceneView {
       node.el.classList.toggle('money', MONEY.test(plain));
       node.el.classList.toggle('negative', /-\$|\$-/.test(plain));
       node.el.classList.toggle('empty', plain.trim() === '' && !o.sprite);
+      if (o.kind === 'button') {
+        const role = buttonRole(plain, o.actions, node.classes);
+        for (const r of ['primary', 'close', 'danger', 'plain']) node.el.classList.toggle(`btn-${r}`, r === role);
+      }
     }
     const c = rgba(o.color);
     const custom = c && !(c.r === 1 && c.g === 1 && c.b === 1) && readable(c);
@@ -296,8 +343,16 @@ export class SceneView {
       target.className = node.glyph ? 'glyph' : 'icon';
       target.textContent = '';
       target.style.removeProperty('--badge-hue');
+      target.style.removeProperty('--sky');
+      target.style.removeProperty('--sky-2');
       if (s.css) target.classList.add(s.css);
-      else if (s.emoji) target.textContent = s.emoji;
+      else if (s.sky) {
+        // A place: its landmark over a sky of its own colours.
+        target.classList.add('spr-place');
+        target.style.setProperty('--sky', s.sky[0]);
+        target.style.setProperty('--sky-2', s.sky[1]);
+        target.textContent = s.emoji;
+      } else if (s.emoji) target.textContent = s.emoji;
       else {
         target.classList.add('spr-badge');
         target.style.setProperty('--badge-hue', String(s.hue));

@@ -129,7 +129,9 @@ enum class ScreenExit { Up, Right };
 // Stacking, bottom to top: a screen draws over every screen of a lower layer. Menus and category
 // lists (upward exits) at the bottom, then full screens, dialogs, pop-ups, and warnings and
 // confirmations on top of everything they can be opened from. The collect screen is a pop-up as
-// it opens over the owned-lab screen, which stays open beneath it.
+// it opens over the owned-lab screen, which stays open beneath it; the social reward is one as it
+// opens over the game services screen. Pop-ups and warnings show as cards over the dimmed screen
+// beneath; the others fill the canvas. Within a layer a menu draws below what its entries open.
 enum class ScreenLayer { Menu, Full, Dialog, PopUp, Warning };
 
 // One row per screen: its button-facing operation names and the names of its widgets in the scene.
@@ -194,7 +196,7 @@ inline constexpr std::array<ScreenRow, kScreenCount> kScreens{{
     {ScreenId::LawyersScreen, "LawyersScreen", "OpenLawyersScreen", "CloseLawyersScreen", "RemoveAfterSecondsLawyersScreen", "LawyersScreenActivateDeactivate", "lawyersScreen", "lawyersScreenIsActive", ScreenExit::Up, ScreenLayer::Menu},
     {ScreenId::NewJailScreen, "NewJailScreen", "OpenNewJailScreen", "CloseNewJailScreen", "RemoveAfterSecondsNewJailScreen", "NewJailScreenActivateDeactivate", "newJailScreen", "newJailScreenIsActive", ScreenExit::Up, ScreenLayer::Menu, "Jail", nullptr, false, true},
     {ScreenId::GameOverScreen, "GameOverScreen", "OpenGameOverScreenScreen", "CloseGameOverScreen", "RemoveAfterSecondsGameOverScreen", "GameOverScreenActivateDeactivate", "gameOverScreen", "gameOverScreenIsActive", ScreenExit::Up, ScreenLayer::Menu},
-    {ScreenId::RewardScreen, "RewardScreen", "OpenRewardScreen", "CloseRewardScreen", "RemoveAfterSecondsRewardScreen", "RewardScreenActivateDeactivate", "rewardScreen", "rewardScreenIsActive", ScreenExit::Right, ScreenLayer::Full},
+    {ScreenId::RewardScreen, "RewardScreen", "OpenRewardScreen", "CloseRewardScreen", "RemoveAfterSecondsRewardScreen", "RewardScreenActivateDeactivate", "rewardScreen", "rewardScreenIsActive", ScreenExit::Right, ScreenLayer::PopUp},
     {ScreenId::CreateGangScreen, "CreateGangScreen", "OpenCreateGangScreen", "CloseCreateGangScreen", "RemoveAfterSecondsCreateGangScreen", "CreateGangScreenActivateDeactivate", "createGangScreen", "createGangScreenIsActive", ScreenExit::Right, ScreenLayer::Full},
     {ScreenId::GangProfileScreen, "GangProfileScreen", "OpenGangProfileScreen", "CloseGangProfileScreen", "RemoveAfterSecondsGangProfileScreen", "GangProfileScreenActivateDeactivate", "gangProfileScreen", "gangProfileScreenIsActive", ScreenExit::Right, ScreenLayer::Full},
     {ScreenId::UpgradeGangRankScreen, "UpgradeGangRankScreen", "OpenUpgradeGangRankScreen", "CloseUpgradeGangRankScreen", "RemoveAfterSecondsUpgradeGangRankScreen", "UpgradeGangRankScreenActivateDeactivate", "upgradeGangRankScreen", "upgradeGangRankScreenIsActive", ScreenExit::Right, ScreenLayer::Full},

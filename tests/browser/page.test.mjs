@@ -272,3 +272,207 @@ test('a typed name shows as typed on every screen, never as markup', async () =>
   await context.close();
   assert.equal(await stopGame(game), 0);
 });
+
+// Every picture the shipped scene names, and every portrait a player can choose, is in the page's
+// sprite table: none falls back to a lettered badge.
+test('every sprite of the shipped scene has a picture', async () => {
+  const { lookupSprite } = await import('../../assets/web/sprites.js');
+  const root = path.resolve(here, '../..');
+  const names = new Set();
+  const walk = (v, key) => {
+    if (typeof v === 'string') { if (key === 'image' || key === 'sprite') names.add(v); return; }
+    if (Array.isArray(v)) { for (const x of v) walk(x, key === 'portraits' ? 'sprite' : undefined); return; }
+    if (v && typeof v === 'object') for (const [k, x] of Object.entries(v)) walk(x, k);
+  };
+  const parse = (file) => JSON.parse(fs.readFileSync(file, 'utf8').replace(/^\s*\/\/.*$/gm, ''));
+  const sceneDir = path.join(root, 'assets/scene');
+  for (const f of fs.readdirSync(sceneDir).filter((f) => f.endsWith('.json'))) walk(parse(path.join(sceneDir, f)));
+  walk({ portraits: Object.values(parse(path.join(root, 'assets/content/portraits.json'))).flat() });
+  assert.ok(names.size > 150, `only ${names.size} sprite names found`);
+  const missing = [...names].filter((n) => lookupSprite(n).badge !== undefined);
+  assert.deepEqual(missing, []);
+  // Each city and each enemy is drawn as itself.
+  const cities = [...names].filter((n) => n.startsWith('city-'));
+  assert.equal(cities.length, 21);
+  const look = (n) => JSON.stringify(lookupSprite(n));
+  assert.equal(new Set(cities.map(look)).size, 21, 'two cities look alike');
+  const enemies = ['police', 'fbi', 'dea', 'cia', 'border', 'gang-member-1', 'gang-member-2', 'gang-member-3',
+    'gang-member-4', 'gang-member-5'];
+  assert.equal(new Set(enemies.map(look)).size, enemies.length, 'two enemies look alike');
+});
+
+// Where an element sits, and whether it is what a tap at its centre reaches.
+async function placed(page, name) {
+  return byName(page, name).evaluate((el) => {
+    const r = el.getBoundingClientRect();
+    const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return { top: r.top, bottom: r.bottom, left: r.left, right: r.right, cx: r.left + r.width / 2, cy: r.top + r.height / 2,
+      onTop: !!hit && (el === hit || el.contains(hit)) };
+  });
+}
+
+const settle = (page) => page.waitForTimeout(700);
+
+test('the month loop on a phone and a desktop: pinned bar, cards, roles, switches', async () => {
+  for (const [name, viewport, hasTouch] of [['phone', { width: 390, height: 844 }, true], ['desktop', { width: 1280, height: 800 }, false]]) {
+    const game = await startGame(['--port', '0', '--save', path.join(tmp, `loop-${name}.db`), '--seed', '11']);
+    games.push(game);
+    const context = await browser.newContext({ viewport, deviceScaleFactor: 1, hasTouch });
+    const page = await context.newPage();
+    const errors = watch(page);
+    const shot = (step) => page.screenshot({ path: path.join(shots, `loop-${name}-${step}.png`) });
+    const inView = async (n) => {
+      const p = await placed(page, n);
+      assert.ok(p.top >= 0 && p.bottom <= viewport.height && p.onTop, `${n} is out of view: ${JSON.stringify(p)}`);
+    };
+    await page.goto(game.url);
+    await connected(page);
+    await settle(page);
+
+    // The update announcement is a card centred over the dimmed title.
+    const stage = await page.locator('#stage').boundingBox();
+    if (await byName(page, 'CloseAnnouncementButton').isVisible()) {
+      const card = await placed(page, 'announcementWindow');
+      assert.ok(Math.abs(card.cx - (stage.x + stage.width / 2)) < 2 && Math.abs(card.cy - (stage.y + stage.height / 2)) < 2,
+        `the announcement is not centred: ${JSON.stringify(card)}`);
+      await shot('1-announcement');
+      await byName(page, 'CloseAnnouncementButton').click();
+      await settle(page);
+    }
+    // The way on is primary, a close is outlined.
+    assert.match(await byName(page, 'CloseTitleButton').getAttribute('class'), /\bbtn-primary\b/);
+    await byName(page, 'CloseTitleButton').click();
+    await byName(page, 'firstNameInputField').locator('input').fill('Rosa');
+    await byName(page, 'lastNameInputField').locator('input').fill('Kell');
+    await page.waitForTimeout(300);
+    assert.match(await byName(page, 'CloseCreatePlayerButton').getAttribute('class'), /\bbtn-primary\b/);
+    await byName(page, 'CloseCreatePlayerButton').click();
+    await settle(page);
+    // A new player is offered the first daily reward on reaching the menu.
+    if (await byName(page, 'CloseDailyRewardsButton').isVisible()) {
+      await shot('2-daily-reward');
+      await byName(page, 'CloseDailyRewardsButton').click();
+      await settle(page);
+    }
+    await shot('2-home');
+
+    // Home: the bar and Next Month in view without scrolling; the market between them, labelled.
+    assert.equal(await page.evaluate(() => window.scrollY), 0);
+    for (const n of ['cashHomeDisplay', 'dateDisplay', 'ageDisplay', 'locationDisplay', 'inventorySpaceText', 'AdvanceButton',
+      'OpenShoppingMenuButton', 'OpenMoreMenuButton']) await inView(n);
+    assert.deepEqual(await Promise.all(['buyMarketPriceHead', 'buyMarketQtyHead', 'sellMarketPriceHead', 'sellMarketQtyHead']
+      .map((n) => textOf(page, n))), ['Price', 'Stock', 'Avg Paid', 'Held']);
+    if (name === 'phone') {
+      for (const n of ['buyCrackDrugNameDisplay', 'buyCrackPriceDisplay', 'buyCrackQtyDisplay']) {
+        const px = await byName(page, n).evaluate((el) => parseFloat(getComputedStyle(el.querySelector('.label')).fontSize));
+        assert.ok(px >= 15, `${n} is ${px}px`);
+      }
+    }
+    // The column heads line up with the rows.
+    const head = await byName(page, 'buyMarketPriceHead').boundingBox();
+    const price = await byName(page, 'buyCrackPriceDisplay').boundingBox();
+    assert.ok(Math.abs(head.x + head.width - (price.x + price.width)) < 1.5, 'the price column is not aligned');
+
+    // A few month turns: the date changes in view; scrolled to its end, the market leaves the bar
+    // and Next Month where they were.
+    const date = await textOf(page, 'dateDisplay');
+    for (let turn = 0; turn < 3; turn++) {
+      await byName(page, 'AdvanceButton').click();
+      await settle(page);
+      // A month can bring a pop-up; it is a card, and its own close or way on dismisses it.
+      for (let i = 0; i < 3; i++) {
+        const card = page.locator('.role-panel.u-card:visible').last();
+        if (await card.count() === 0) break;
+        await shot(`3-turn-${turn}-card-${i}`);
+        await card.locator('button:visible').last().click();
+        await settle(page);
+      }
+    }
+    assert.notEqual(await textOf(page, 'dateDisplay'), date);
+    await byName(page, 'homeMarketplace').evaluate((el) => { el.scrollTop = el.scrollHeight; });
+    await page.waitForTimeout(200);
+    assert.ok(await byName(page, 'homeMarketplace').evaluate((el) => el.scrollTop > 0), 'the market does not scroll');
+    for (const n of ['cashHomeDisplay', 'dateDisplay', 'AdvanceButton']) await inView(n);
+    await shot('4-market-scrolled');
+
+    // Buying: one close on the screen, though the drug's own and the screen's would both close it.
+    await byName(page, 'openBuyCrackScreenButton').evaluate((el) => el.scrollIntoView());
+    await byName(page, 'openBuyCrackScreenButton').click();
+    await settle(page);
+    assert.equal(await page.locator('[data-name="buyMarketplaceScreen"] .btn-close:visible').count(), 1);
+    await shot('5-buy');
+    await page.locator('[data-name="buyMarketplaceScreen"] .btn-close:visible').click();
+    await settle(page);
+
+    // A rank pop-up is a card centred over the dimmed screen it came from, which stays beneath.
+    await byName(page, 'OpenLabMenuButton').click();
+    await settle(page);
+    await byName(page, 'mainCocaineLabButton').click();
+    await settle(page);
+    const card = await placed(page, 'rankNeededScreen');
+    assert.ok(card.onTop, 'the card is not on top');
+    assert.ok(Math.abs(card.cx - (stage.x + stage.width / 2)) < 2 && Math.abs(card.cy - (stage.y + stage.height / 2)) < 2,
+      `the card is not centred: ${JSON.stringify(card)}`);
+    const layer = await byName(page, 'rankNeededScreenIsActive').evaluate((el) => {
+      const r = el.getBoundingClientRect();
+      return { w: r.width, h: r.height, bg: getComputedStyle(el).backgroundColor };
+    });
+    assert.ok(Math.abs(layer.w - stage.width) < 1 && Math.abs(layer.h - stage.height) < 1, 'the dimming does not cover the canvas');
+    assert.match(layer.bg, /^rgba\(\d+, \d+, \d+, 0\.\d+\)$/);
+    assert.equal(await byName(page, 'labMenuScreenIsActive').isVisible(), true);
+    await shot('6-card');
+    await byName(page, 'CloseRankNeededButton').click();
+    await settle(page);
+    await byName(page, 'CloseLabMenuButton').click();
+    await settle(page);
+
+    // Settings: switches say ON or OFF and follow their setting.
+    await byName(page, 'OpenMoreMenuButton').click();
+    await settle(page);
+    await byName(page, 'OpenSettingsButton').click();
+    await settle(page);
+    const haptics = page.locator('[data-name="hapticToggle"]').locator('xpath=..').locator('.switch');
+    assert.equal(await haptics.textContent(), 'ON');
+    await byName(page, 'ToggleHapticsButton').click();
+    await page.waitForFunction(() => document.querySelector('[data-name="hapticToggle"]')?.parentElement
+      ?.querySelector('.switch')?.textContent === 'OFF', null, { timeout: 5000 });
+    assert.match(await byName(page, 'OpenConfirmNewGameButton').getAttribute('class'), /\bbtn-danger\b/);
+    await shot('7-settings');
+    await byName(page, 'CloseSettingsButton').click();
+    await settle(page);
+
+    // The tutorial opens over the menu it is chosen from; its disabled Previous looks disabled.
+    await byName(page, 'OpenTutorialMenuButton').click();
+    await settle(page);
+    assert.ok((await placed(page, 'tutorialMenuScreen')).onTop, 'the tutorial opens under the menu');
+    const colour = (n) => byName(page, n).evaluate((el) => getComputedStyle(el.querySelector('.label')).color);
+    assert.equal(await byName(page, 'previousBtn').isDisabled(), true);
+    assert.notEqual(await colour('previousBtn'), await colour('resetTutorialBtn'));
+    await shot('8-tutorial');
+
+    // No placeholder badge anywhere; the background covers the canvas; hover only where it hovers.
+    assert.equal(await page.locator('.spr-badge').count(), 0);
+    for (const n of ['Background', 'fadeOverlay']) {
+      const box = await byName(page, n).evaluate((el) => {
+        const r = el.getBoundingClientRect();
+        return { x: r.x, y: r.y, width: r.width, height: r.height };
+      });
+      assert.ok(['x', 'y', 'width', 'height'].every((k) => Math.abs(box[k] - stage[k]) < 1), `${n} does not cover the canvas`);
+    }
+    const looseHover = await page.evaluate(() => {
+      const loose = [];
+      const visit = (rules, hover) => {
+        for (const r of rules) {
+          if (r.cssRules) visit(r.cssRules, hover || (r.conditionText ?? '').includes('hover: hover'));
+          else if (r.selectorText?.includes(':hover') && !hover) loose.push(r.selectorText);
+        }
+      };
+      for (const s of document.styleSheets) visit(s.cssRules, false);
+      return loose;
+    });
+    assert.deepEqual(looseHover, []);
+    assert.deepEqual(errors, []);
+    await context.close();
+    assert.equal(await stopGame(game), 0);
+  }
+});

@@ -206,6 +206,72 @@ TEST_F(Screens, PopUpsWarningsAndConfirmationsDrawAboveWhatTheyOpenFrom) {
     EXPECT_GT(DrawIndex(c.above), DrawIndex(c.below)) << ScreenInfo(c.above).panel << " over " << ScreenInfo(c.below).panel;
 }
 
+// The screen a scene object sits on, or null for one outside every screen.
+const kolvrane::ScreenRow* ScreenOf(const engine::GameObject& o) {
+  for (const engine::GameObject* p = &o; p; p = p->parent())
+    for (const auto& row : kScreens)
+      if (p->name() == row.container) return &row;
+  return nullptr;
+}
+
+// Every button a player can tap that opens a screen, from the screen it sits on: what it opened is
+// the top of the stack the page draws, above the screen it was opened from.
+TEST_F(Screens, WhatEveryOpenerOpensIsOnTopOfTheStack) {
+  auto& objects = h.game().scene.objects();
+  std::vector<std::pair<std::string, const kolvrane::ScreenRow*>> buttons;
+  for (const auto& o : objects)
+    if (o->button)
+      if (const auto* row = ScreenOf(*o)) buttons.emplace_back(o->name(), row);
+  auto top = [&]() -> const kolvrane::ScreenRow* {
+    const kolvrane::ScreenRow* best = nullptr;
+    std::size_t bestIndex = 0;
+    for (const auto& row : kScreens)
+      if (Shown(row.id) && (!best || DrawIndex(row.id) > bestIndex)) best = &row, bestIndex = DrawIndex(row.id);
+    return best;
+  };
+
+  int walked = 0;
+  bool tutorialWalked = false;
+  for (const auto& [name, from] : buttons) {
+    SCOPED_TRACE(name + " on " + from->panel);
+    for (const auto& row : kScreens)
+      if (Shown(row.id) && row.id != ScreenId::GameMenuScreen) Close(row.id);
+    h.Step(kRemovalFrames + kSlideFrames + 1);
+    if (!Shown(from->id)) Open(from->id);
+    h.Step(kSlideFrames);
+    std::vector<bool> before;
+    for (const auto& row : kScreens) before.push_back(Shown(row.id));
+    if (!h.Tap(name).ok()) continue;  // not for a player to tap in this state
+    h.Step(kRemovalFrames + kSlideFrames + 1);
+    std::vector<const kolvrane::ScreenRow*> opened;
+    for (std::size_t i = 0; i < kScreens.size(); ++i)
+      if (Shown(kScreens[i].id) && !before[i]) opened.push_back(&kScreens[i]);
+    if (opened.empty()) continue;
+    ++walked;
+    tutorialWalked |= name == "OpenTutorialMenuButton";
+    const kolvrane::ScreenRow* drawn = top();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(std::find(opened.begin(), opened.end(), drawn) != opened.end())
+        << drawn->panel << " draws over what was opened, " << opened.front()->panel;
+    if (Shown(from->id))
+      for (const auto* o : opened)
+        EXPECT_GT(DrawIndex(o->id), DrawIndex(from->id)) << o->panel << " opens under " << from->panel;
+  }
+  EXPECT_GT(walked, 60);
+  EXPECT_TRUE(tutorialWalked);
+}
+
+// Messages, notices, confirmations and encounters show as cards over the screen they open from;
+// menus, stores and full screens cover it.
+TEST_F(Screens, PopUpsAndWarningsAreCardsAndNothingElseIs) {
+  for (const auto& row : kScreens) {
+    const auto& ui = h.Object(row.panel).ui;
+    const std::string cls = ui.is_object() && ui.contains("class") ? ui["class"].get<std::string>() : "";
+    const bool card = row.layer == kolvrane::ScreenLayer::PopUp || row.layer == kolvrane::ScreenLayer::Warning;
+    EXPECT_EQ(cls.find("card") != std::string::npos, card) << row.panel << ": " << cls;
+  }
+}
+
 TEST_F(Screens, MenusReachTheirSubScreens) {
   h.Press("CloseTitleButton");
   h.Step(kRemovalFrames);
