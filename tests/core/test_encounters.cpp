@@ -17,12 +17,8 @@ namespace {
 using namespace kolvrane;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
+using testing_support::Scripted;
 
-HarnessOptions Scripted() {
-  HarnessOptions o;
-  o.random = std::make_unique<engine::ScriptedRandom>();
-  return o;
-}
 
 const std::array<const char*, 10> kPortraits{
     "eventCopsIcon",        "eventFbiIcon",         "eventCiaIcon",         "eventDeaIcon",

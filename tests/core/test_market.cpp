@@ -15,6 +15,7 @@ namespace {
 using namespace kolvrane;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
+using testing_support::Scripted;
 
 struct Bounds {
   int lo, hi;
@@ -45,11 +46,6 @@ const std::array<Expected, kDrugCount> kTable{{
 
 class Market : public ::testing::Test {
  protected:
-  static HarnessOptions Scripted() {
-    HarnessOptions o;
-    o.random = std::make_unique<engine::ScriptedRandom>();
-    return o;
-  }
   void SetRank(Rank rank) {
     h.Get<RankSystem>().isRank = {};
     h.Get<RankSystem>().isRank[static_cast<std::size_t>(rank)] = true;

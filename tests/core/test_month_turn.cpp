@@ -37,6 +37,7 @@ namespace {
 using namespace kolvrane;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
+using testing_support::Scripted;
 
 // "$1,234" as a number.
 std::int64_t MoneyOf(const std::string& text) {
@@ -168,11 +169,6 @@ struct FakeAdverts : AdvertManager {
 // A game whose month turn calls the fakes above in place of the real components.
 class MonthTurn : public ::testing::Test {
  protected:
-  static HarnessOptions Scripted() {
-    HarnessOptions o;
-    o.random = std::make_unique<engine::ScriptedRandom>();
-    return o;
-  }
 
   MonthTurn() {
     GameManager& gm = h.Get<GameManager>();

@@ -23,12 +23,8 @@ namespace {
 using namespace kolvrane;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
+using testing_support::Scripted;
 
-HarnessOptions Scripted() {
-  HarnessOptions o;
-  o.random = std::make_unique<engine::ScriptedRandom>();
-  return o;
-}
 
 bool Shown(Harness& h, ScreenId id) { return h.Get<UiAnimationManager>().Container(id).activeSelf(); }
 

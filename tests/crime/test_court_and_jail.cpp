@@ -24,12 +24,8 @@ namespace {
 using namespace kolvrane;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
+using testing_support::Scripted;
 
-HarnessOptions Scripted() {
-  HarnessOptions o;
-  o.random = std::make_unique<engine::ScriptedRandom>();
-  return o;
-}
 
 constexpr const char* kNotWanted = "You are not wanted, stay out of trouble!";
 

@@ -20,12 +20,8 @@ namespace {
 using namespace kolvrane;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
+using testing_support::Scripted;
 
-HarnessOptions Scripted() {
-  HarnessOptions o;
-  o.random = std::make_unique<engine::ScriptedRandom>();
-  return o;
-}
 
 constexpr float kPass = 0.99f;  // a roll that no risk fails
 constexpr float kFail = 0.0f;   // a roll that every risk fails

@@ -23,12 +23,8 @@ namespace {
 using namespace kolvrane;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
+using testing_support::Scripted;
 
-HarnessOptions Scripted() {
-  HarnessOptions o;
-  o.random = std::make_unique<engine::ScriptedRandom>();
-  return o;
-}
 
 constexpr float kSure = 0.0f;   // a roll under every accuracy: a hit
 constexpr float kNever = 1.0f;  // a roll at or over every accuracy: a miss

@@ -18,12 +18,8 @@ using namespace kolvrane;
 using save_testing::SaveTest;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
+using testing_support::Scripted;
 
-HarnessOptions Scripted() {
-  HarnessOptions o;
-  o.random = std::make_unique<engine::ScriptedRandom>();
-  return o;
-}
 
 std::string Stem(LawyerId id) { return LawyerOf(id).stem; }
 

@@ -7,6 +7,7 @@
 #include "app/GameSetup.h"
 #include "engine/Game.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 
 namespace testing_support {
 
@@ -23,6 +24,13 @@ struct HarnessOptions {
   // Has the last word on the game's config, e.g. a real HTTP client (http() then throws).
   std::function<void(engine::GameConfig&)> configure;
 };
+
+// A game whose every draw the test scripts.
+inline HarnessOptions Scripted() {
+  HarnessOptions o;
+  o.random = std::make_unique<engine::ScriptedRandom>();
+  return o;
+}
 
 // A whole game on the shipped scene, driven as a player would drive it.
 class Harness {
