@@ -47,6 +47,51 @@ std::string SaveNoticeEventData(const engine::Game& game) {
   return Dump({{"text", game.store ? engine::SaveNotice(game.store->saveProblem()) : std::string()}});
 }
 
+namespace {
+bool ParentShown(const engine::GameObject& o) { return !o.parent() || o.parent()->activeInHierarchy(); }
+}  // namespace
+
+std::vector<engine::GameObject*> ShownChanges::Take(const std::vector<engine::GameObject*>& changed) {
+  std::vector<engine::GameObject*> out;
+  out.reserve(changed.size());
+  for (engine::GameObject* o : changed) {
+    if (o->rect.motion() && std::none_of(gliders_.begin(), gliders_.end(), [o](const Glider& g) { return g.object == o; }))
+      gliders_.push_back({o, !o->activeInHierarchy()});
+    if (ParentShown(*o)) {
+      out.push_back(o);
+      continue;
+    }
+    const auto id = static_cast<std::size_t>(o->id());
+    if (id >= isHeld_.size()) isHeld_.resize(id + 1, 0);
+    if (!isHeld_[id]) {
+      isHeld_[id] = 1;
+      held_.push_back(o);
+    }
+  }
+  // Only a change the page sees can show a hidden part (an object shown is itself a change).
+  if (out.empty()) return out;
+  std::erase_if(held_, [&](engine::GameObject* o) {
+    if (!ParentShown(*o)) return false;
+    isHeld_[static_cast<std::size_t>(o->id())] = 0;
+    out.push_back(o);
+    return true;
+  });
+  for (Glider& g : gliders_) {
+    const bool hidden = !g.object->activeInHierarchy();
+    if (g.hidden && !hidden && g.object->rect.motion()) out.push_back(g.object);
+    g.hidden = hidden;
+  }
+  std::sort(out.begin(), out.end(), [](const engine::GameObject* a, const engine::GameObject* b) { return a->id() < b->id(); });
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+void ShownChanges::Clear() {
+  held_.clear();
+  isHeld_.clear();
+  for (Glider& g : gliders_) g.hidden = !g.object->activeInHierarchy();
+}
+
 GameLoop::GameLoop(engine::Game& game, EventHub& hub) : game_(game), hub_(hub) {}
 
 GameLoop::~GameLoop() { Stop(); }
@@ -130,7 +175,12 @@ void GameLoop::Flush() {
   std::vector<engine::GameObject*> changed = game_.scene.TakeChanged();
   flushedVersion_.store(game_.scene.version(), std::memory_order_release);
   std::vector<nlohmann::json> effects = game_.effects.Take();
-  if ((changed.empty() && effects.empty()) || !hub_.hasStreams()) return;
+  changed = shown_.Take(changed);
+  if (!hub_.hasStreams()) {
+    shown_.Clear();
+    return;
+  }
+  if (changed.empty() && effects.empty()) return;
   hub_.Publish(SseMessage("change", ChangeEventData(game_.scene, changed, effects)));
 }
 
@@ -151,6 +201,15 @@ void GameLoop::RunFrame(double dt) {
     engine::Log::Error(std::string("A frame failed: ") + e.what());
   }
   FlushAndCommit();
+}
+
+void GameLoop::Step(double dt) {
+  {
+    std::lock_guard lock(mutex_);
+    if (running_) return;
+    ++frames_;
+  }
+  RunFrame(dt);
 }
 
 void GameLoop::Run() {
