@@ -93,10 +93,11 @@ class GameLoop {
   };
   void Run();
   void WakeForPostedWork();
-  void Flush();
+  // True when it sent the page something.
+  bool Flush();
   // Flush, then the durable write-out asked for since the last one.
-  void FlushAndCommit();
-  void RunFrame(double dt);
+  bool FlushAndCommit();
+  bool RunFrame(double dt);
   void RunLast();
 
   engine::Game& game_;

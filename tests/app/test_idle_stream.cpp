@@ -5,8 +5,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "AppTest.h"
 #include "app/EventHub.h"
 #include "app/GameLoop.h"
 #include "app/GameSetup.h"
@@ -16,6 +18,12 @@ namespace {
 
 using nlohmann::json;
 constexpr double kFrame = 1.0 / 60.0;
+
+json Named(const json& objects, const std::string& name) {
+  for (const auto& o : objects)
+    if (o["name"] == name) return o;
+  return nullptr;
+}
 
 class IdleStream : public ::testing::Test {
  protected:
@@ -53,11 +61,6 @@ class IdleStream : public ::testing::Test {
   static json Objects(const std::string& message) {
     const auto data = message.find("data: ");
     return json::parse(message.substr(data + 6, message.find('\n', data) - data - 6))["objects"];
-  }
-  static json Named(const json& objects, const std::string& name) {
-    for (const auto& o : objects)
-      if (o["name"] == name) return o;
-    return nullptr;
   }
   float CarX() { return game->scene.Find("scrollingCar")->rect.anchoredPosition().x; }
 
@@ -139,6 +142,33 @@ TEST_F(IdleStream, TheCarIsSentAgainWhereItStoodWhenItsScreenShowsAgain) {
   ASSERT_FALSE(car.is_null()) << "the page's car drove on while it was hidden";
   EXPECT_NEAR(car["x"].get<float>(), stood, 80.0f / 60.0f + 0.01f);
   EXPECT_TRUE(car.contains("motion"));
+}
+
+// A real loop on its own clock: a quiet game slows its frames, and the first tap brings them back.
+TEST(QuietFrames, AQuietGameSlowsItsFramesAndASlideAfterwardsStillGetsEveryOne) {
+  using namespace std::chrono_literals;
+  engine::Log::SetEcho(false);
+  app_test::TestServer server;
+  app_test::SseClient sse(server.port(), server.host());
+  ASSERT_TRUE(sse.NextEvent());
+  std::this_thread::sleep_for(1500ms);
+  const std::uint64_t before = server.loop().frames();
+  std::this_thread::sleep_for(1s);
+  EXPECT_LE(server.loop().frames() - before, 15u) << "frames a second while nothing happens";
+
+  const std::string tap = app_test::Post(server.host(), "/api/tap", R"({"name":"SlideButton"})");
+  ASSERT_EQ(app_test::RawRequest(server.port(), tap).status, 200);
+  int positions = 0;
+  for (float x = -1; x != 0;) {
+    auto ev = sse.NextEvent(2s);
+    ASSERT_TRUE(ev) << "the slide stopped at " << x;
+    const json panel = Named(json::parse(ev->data)["objects"], "sidePanel");
+    ASSERT_FALSE(panel.is_null());
+    x = panel["x"];
+    ++positions;
+  }
+  // 0.25 s at 60 frames a second, not at the quiet rate.
+  EXPECT_GE(positions, 8);
 }
 
 }  // namespace
