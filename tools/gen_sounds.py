@@ -26,11 +26,11 @@ ACTION_RULES = [
     ("CarRunSound", r"^Battle\.Run$"),
     ("PlayJailDoorSound", r"^(Battle\.CourtButton|Court\.GoToJail|Jail\.CloseJailScreen)$"),
     ("HealSound", r"^Doctor\.Heal$"),
-    ("DiceRollSound", r"^(PlayerPicker\.Random\w*|Lotto\.PlayLotto)$"),
+    ("DiceRollSound", r"^(PlayerPicker\.Random\w*|Lotto\.(PlayLotto|ChooseNumbers))$"),
     ("PlayRaygunSound", r"^PlayerPicker\.SelectSpecialCharacters$"),
     ("ChangeWeaponSound", r"^Weapons\.Select\w+$"),
     ("CarSelectSound", r"^MotorCars\.\w+Selected$"),
-    ("BuySound", r"^\w+\.(Buy|Sell|Upgrade|StartUpgrade|Pay)[A-Z0-9]\w*$"),
+    ("BuySound", r"^(\w+\.(Buy|Sell|Upgrade|StartUpgrade|Pay)[A-Z0-9]\w*|\w+\.Bribe)$"),
     # A store's own opener of its buy or sell dialog.
     ("PopUpSound", r"^\w+\.Open(Buy|Sell)\w+$"),
 ]
@@ -41,12 +41,6 @@ OPEN_BY_LAYER = {"Menu": "MenuTransitionSound", "Full": "MenuTransitionSound", "
 CLOSE_BY_LAYER = {"Menu": "MenuTransitionSound", "Full": "MenuTransitionSound", "Dialog": "ButtonClickSound",
                   "PopUp": "ButtonClickSound", "Warning": "ButtonClickSound"}
 FALLBACK = "ButtonClickSound"
-
-# Every operation of SoundManager that only the scene calls.
-BOUND_IN_SCENE = ["AdvanceSound", "ButtonClickSound", "DiceRollSound", "BuySound", "PopUpSound", "PlaneSound",
-                  "ChangeWeaponSound", "PlayRaygunSound", "CarSelectSound", "CarRunSound", "HealSound",
-                  "PlayPopUpAlertSound", "PlayJailDoorSound", "MenuTransitionSound"]
-
 
 def screen_actions(catalogue):
     """Every action that opens or closes a screen, with what it does: {action: (open?, screen row)}."""

@@ -31,6 +31,7 @@ CASES = [
     ("releaseJailButton", ["Jail.CloseJailScreen"], "PlayJailDoorSound"),
     ("healButton", ["Doctor.Heal"], "HealSound"),
     ("playLottoButton", ["Lotto.PlayLotto"], "DiceRollSound"),
+    ("bribeButton", ["BribeCops.Bribe"], "BuySound"),
     ("jailMonthButton", ["Jail.ReduceJailTime"], "AdvanceSound"),
     ("OpenCourtButton", ["UiAnimationManager.OpenCourtScreen"], "MenuTransitionSound"),
     ("OpenLawyerInfoButton", ["Lawyers.Show", "UiAnimationManager.OpenLawyerInfoPopUpScreen"], "PopUpSound"),
