@@ -4,7 +4,7 @@
 //   tap_readers:  a tap's answer while N readers poll /api/state as fast as they can; budget: the
 //                 median with 8 readers at most twice the median with none.
 //   idle_cpu:     the game process's CPU time while nothing happens, with a stream open;
-//                 budget: under 2% of one core.
+//                 budget: under 0.5% of one core.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 

@@ -26,6 +26,7 @@ import gen_rewards_scene  # noqa: E402
 import gen_screens  # noqa: E402
 import gen_services_scene  # noqa: E402
 import gen_shops_scene  # noqa: E402
+import gen_sounds  # noqa: E402
 import gen_travel_scene  # noqa: E402
 from scenegen import SCENE, write_files  # noqa: E402
 
@@ -38,7 +39,7 @@ def generate(catalogue):
         made = generator.build(catalogue)
         assert not files.keys() & made.keys(), sorted(files.keys() & made.keys())
         files.update(made)
-    return files
+    return gen_sounds.apply(files, catalogue)
 
 
 def main():

@@ -1,6 +1,7 @@
 // The page: follows the game's event stream, draws its scene and sends the player's input.
 
 import { SceneView } from './scene.js';
+import { glide } from './motion.js';
 import { playSound, unlockAudio } from './sounds.js';
 
 const phone = document.getElementById('phone');
@@ -62,6 +63,7 @@ const view = new SceneView(stage, {
     fit();
   },
 });
+glide(view);
 
 function openUrl(url) {
   let target;

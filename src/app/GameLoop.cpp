@@ -12,6 +12,9 @@ using Clock = std::chrono::steady_clock;
 
 // A frame after a long stall (a debugger, a suspended laptop) must not leap the game ahead.
 constexpr double kMaxFrameTime = 0.25;
+// With nothing sliding, waiting or sent for a second, frames slow to this many a second until
+// something happens; a gliding object is drawn by the page meanwhile.
+constexpr int kQuietRate = 10;
 }  // namespace
 
 struct JobState {
@@ -45,6 +48,51 @@ std::string ChangeEventData(const engine::Scene& scene, const std::vector<engine
 
 std::string SaveNoticeEventData(const engine::Game& game) {
   return Dump({{"text", game.store ? engine::SaveNotice(game.store->saveProblem()) : std::string()}});
+}
+
+namespace {
+bool ParentShown(const engine::GameObject& o) { return !o.parent() || o.parent()->activeInHierarchy(); }
+}  // namespace
+
+std::vector<engine::GameObject*> ShownChanges::Take(const std::vector<engine::GameObject*>& changed) {
+  std::vector<engine::GameObject*> out;
+  out.reserve(changed.size());
+  for (engine::GameObject* o : changed) {
+    if (o->rect.motion() && std::none_of(gliders_.begin(), gliders_.end(), [o](const Glider& g) { return g.object == o; }))
+      gliders_.push_back({o, !o->activeInHierarchy()});
+    if (ParentShown(*o)) {
+      out.push_back(o);
+      continue;
+    }
+    const auto id = static_cast<std::size_t>(o->id());
+    if (id >= isHeld_.size()) isHeld_.resize(id + 1, 0);
+    if (!isHeld_[id]) {
+      isHeld_[id] = 1;
+      held_.push_back(o);
+    }
+  }
+  // Only a change the page sees can show a hidden part (an object shown is itself a change).
+  if (out.empty()) return out;
+  std::erase_if(held_, [&](engine::GameObject* o) {
+    if (!ParentShown(*o)) return false;
+    isHeld_[static_cast<std::size_t>(o->id())] = 0;
+    out.push_back(o);
+    return true;
+  });
+  for (Glider& g : gliders_) {
+    const bool hidden = !g.object->activeInHierarchy();
+    if (g.hidden && !hidden && g.object->rect.motion()) out.push_back(g.object);
+    g.hidden = hidden;
+  }
+  std::sort(out.begin(), out.end(), [](const engine::GameObject* a, const engine::GameObject* b) { return a->id() < b->id(); });
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+void ShownChanges::Clear() {
+  held_.clear();
+  isHeld_.clear();
+  for (Glider& g : gliders_) g.hidden = !g.object->activeInHierarchy();
 }
 
 GameLoop::GameLoop(engine::Game& game, EventHub& hub) : game_(game), hub_(hub) {}
@@ -126,39 +174,58 @@ std::uint64_t GameLoop::frames() const {
   return frames_;
 }
 
-void GameLoop::Flush() {
+bool GameLoop::Flush() {
   std::vector<engine::GameObject*> changed = game_.scene.TakeChanged();
   flushedVersion_.store(game_.scene.version(), std::memory_order_release);
   std::vector<nlohmann::json> effects = game_.effects.Take();
-  if ((changed.empty() && effects.empty()) || !hub_.hasStreams()) return;
+  changed = shown_.Take(changed);
+  if (!hub_.hasStreams()) {
+    shown_.Clear();
+    return false;
+  }
+  if (changed.empty() && effects.empty()) return false;
   hub_.Publish(SseMessage("change", ChangeEventData(game_.scene, changed, effects)));
+  return true;
 }
 
-void GameLoop::FlushAndCommit() {
-  Flush();
-  if (!game_.store || !game_.store->writeOutAsked()) return;
+bool GameLoop::FlushAndCommit() {
+  const bool sent = Flush();
+  if (!game_.store || !game_.store->writeOutAsked()) return sent;
   game_.store->CommitAsked();
   const std::string& problem = game_.store->saveProblem();
-  if (problem == noticeShown_) return;
+  if (problem == noticeShown_) return sent;
   noticeShown_ = problem;
   if (hub_.hasStreams()) hub_.Publish(SseMessage("savenotice", SaveNoticeEventData(game_)));
+  return true;
 }
 
-void GameLoop::RunFrame(double dt) {
+bool GameLoop::RunFrame(double dt) {
   try {
     game_.Frame(dt);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("A frame failed: ") + e.what());
   }
-  FlushAndCommit();
+  return FlushAndCommit();
+}
+
+void GameLoop::Step(double dt) {
+  {
+    std::lock_guard lock(mutex_);
+    if (running_) return;
+    ++frames_;
+  }
+  RunFrame(dt);
 }
 
 void GameLoop::Run() {
   auto last = Clock::now();
   auto next = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(game_.deltaTime));
+  int quietFrames = 0;
   for (;;) {
     const int rate = std::clamp(game_.targetFrameRate, 1, 1000);
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    const auto quietPeriod = std::max(period, std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(1.0 / kQuietRate)));
     std::deque<Job> jobs;
     bool mainThreadWork = false;
     {
@@ -167,6 +234,11 @@ void GameLoop::Run() {
       if (stopping_) break;
       jobs.swap(jobs_);
       mainThreadWork = std::exchange(mainThreadWork_, false);
+    }
+    // Input or an answer: the next frame comes at the full rate.
+    if (mainThreadWork || !jobs.empty()) {
+      quietFrames = 0;
+      next = std::min(next, Clock::now() + period);
     }
 
     if (mainThreadWork) {
@@ -195,12 +267,14 @@ void GameLoop::Run() {
     if (now < next) continue;
     const double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxFrameTime);
     last = now;
-    RunFrame(dt);
+    const bool sent = RunFrame(dt);
     {
       std::lock_guard lock(mutex_);
       ++frames_;
     }
-    next += period;
+    const bool quiet = !sent && game_.tweens.running() == 0 && game_.routines.running() == 0;
+    quietFrames = quiet ? quietFrames + 1 : 0;
+    next += quietFrames > rate ? quietPeriod : period;
     // Behind by more than a frame: start the beat again rather than run frames back to back.
     if (next < now) next = now + period;
   }

@@ -25,6 +25,26 @@ std::string SaveNoticeEventData(const engine::Game& game);
 // Compact JSON that never throws: text that is not valid UTF-8 is shown with replacement marks.
 std::string Dump(const nlohmann::json& j);
 
+// What of a flush's changes the page can see. A change under a hidden parent is kept back until
+// the parent shows, when the object goes out as it is then; a glide that its object's hiding
+// held still (the page drew it on) goes out again as the object shows.
+class ShownChanges {
+ public:
+  std::vector<engine::GameObject*> Take(const std::vector<engine::GameObject*>& changed);
+  // No page holds a copy of the scene, so none is owed anything.
+  void Clear();
+  std::size_t held() const { return held_.size(); }
+
+ private:
+  std::vector<engine::GameObject*> held_;
+  std::vector<char> isHeld_;  // by object id
+  struct Glider {
+    engine::GameObject* object;
+    bool hidden;
+  };
+  std::vector<Glider> gliders_;
+};
+
 // Owns the game thread. Frames run at the game's target rate; work posted from other threads
 // (a tap, a new event stream) wakes the thread at once and runs between frames. After every frame
 // and every piece of work the changes are pushed to the hub, so nothing waits for the next frame;
@@ -52,6 +72,10 @@ class GameLoop {
   // so it must own (share) everything it touches.
   CallResult Call(Work work, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+  // One frame of `dt` seconds with its flush, on the caller's thread, for a loop that was never
+  // started: tests and benchmarks drive simulated time with it.
+  void Step(double dt);
+
   // Frames run so far (for tests and benchmarks).
   std::uint64_t frames() const;
   // The scene's version at the last push of changes: readers on other threads can tell whether
@@ -69,10 +93,11 @@ class GameLoop {
   };
   void Run();
   void WakeForPostedWork();
-  void Flush();
+  // True when it sent the page something.
+  bool Flush();
   // Flush, then the durable write-out asked for since the last one.
-  void FlushAndCommit();
-  void RunFrame(double dt);
+  bool FlushAndCommit();
+  bool RunFrame(double dt);
   void RunLast();
 
   engine::Game& game_;
@@ -90,6 +115,7 @@ class GameLoop {
   std::uint64_t frames_ = 0;
   std::atomic<std::uint64_t> flushedVersion_{0};
   std::string noticeShown_;  // the save problem the page was last told of
+  ShownChanges shown_;
 };
 
 }  // namespace app

@@ -6,11 +6,25 @@
 namespace engine {
 
 void Widget::Changed() { owner_.scene().MarkChanged(owner_); }
+void Widget::Followed() { owner_.scene().MarkFollowed(); }
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {
   if (p == pos_) return;
   pos_ = p;
   Changed();
+}
+
+void RectTransform::SetMotion(std::optional<Motion> m) {
+  if (m == motion_) return;
+  motion_ = m;
+  Changed();
+}
+
+void RectTransform::Glide(Vec2 p) {
+  if (!motion_) return SetAnchoredPosition(p);
+  if (p == pos_) return;
+  pos_ = p;
+  Followed();
 }
 
 void Text::SetText(const std::string& t) {
@@ -207,6 +221,7 @@ nlohmann::json GameObject::ToJson() const {
   const Vec2 p = rect.anchoredPosition();
   j["x"] = p.x;
   j["y"] = p.y;
+  if (const auto& m = rect.motion()) j["motion"] = {{"x", m->to.x}, {"y", m->to.y}, {"speed", m->speed}};
   if (text) {
     j["text"] = text->text();
     j["color"] = ColorJson(text->color());

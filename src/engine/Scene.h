@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,9 +33,18 @@ class Widget {
 
  protected:
   void Changed();
+  // A change the page follows by itself: the scene's state moves on without a word to the page.
+  void Followed();
 
  private:
   GameObject& owner_;
+};
+
+// A steady glide the page draws on its own between updates: towards `to` at `speed` units a second.
+struct Motion {
+  Vec2 to;
+  float speed = 0;
+  bool operator==(const Motion&) const = default;
 };
 
 // An anchored position in the canvas's reference units, x to the right, y upward.
@@ -43,9 +53,15 @@ class RectTransform : public Widget {
   using Widget::Widget;
   Vec2 anchoredPosition() const { return pos_; }
   void SetAnchoredPosition(Vec2 p);
+  // Setting or ending a glide tells the page; the steps along it (Glide) do not, as the page
+  // draws the same way between them. Without a glide, Glide is a plain move.
+  const std::optional<Motion>& motion() const { return motion_; }
+  void SetMotion(std::optional<Motion> m);
+  void Glide(Vec2 p);
 
  private:
   Vec2 pos_;
+  std::optional<Motion> motion_;
 };
 
 class Text : public Widget {
@@ -241,6 +257,8 @@ class Scene {
   // Change tracking for the page.
   std::uint64_t version() const { return version_; }
   void MarkChanged(GameObject& object);
+  // A new state that no object's change announces (a step of a glide).
+  void MarkFollowed() { ++version_; }
   // Objects changed since the last call, in id order.
   std::vector<GameObject*> TakeChanged();
   nlohmann::json ToJson() const;

@@ -19,11 +19,23 @@ void CarScroller::Update() {
   if (!car_->activeInHierarchy()) return;
   engine::Vec2 p = car_->rect.anchoredPosition();
   p.x -= speed * static_cast<float>(game.deltaTime);
-  if (p.x < resetPositionMarker->anchoredPosition().x) {
+  const float resetX = resetPositionMarker->anchoredPosition().x;
+  const bool wrapped = p.x < resetX;
+  if (wrapped) {
     p.x = startPositionMarker->anchoredPosition().x;
     engine::Log::Info(car_->name() + " reset to " + engine::FormatGeneral(p.x));
   }
-  car_->rect.SetAnchoredPosition(p);
+  // The page drives the car to the reset marker by itself and hears again at the wrap or when the
+  // pace or the path changes; a car that cannot get there (standing, reversing, or put back past
+  // the marker) is sent frame by frame.
+  if (speed > 0 && p.x > resetX)
+    car_->rect.SetMotion(engine::Motion{{resetX, p.y}, speed});
+  else
+    car_->rect.SetMotion(std::nullopt);
+  if (wrapped)
+    car_->rect.SetAnchoredPosition(p);
+  else
+    car_->rect.Glide(p);
 }
 
 }  // namespace kolvrane

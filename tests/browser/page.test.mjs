@@ -264,9 +264,15 @@ test('a typed name shows as typed on every screen, never as markup', async () =>
   await page.waitForTimeout(300);
   await page.screenshot({ path: path.join(shots, 'game-create-player.png') });
   await byName(page, 'CloseCreatePlayerButton').click();
-  for (const name of ['playerNameDisplay', 'playerProfileNameDisplay', 'playerFightNameDisplay', 'playerJailNameDisplay']) {
-    await waitText(page, name, '<b>Al</b> <i>Capone</i>');
-    assert.equal(await byName(page, name).locator('.label *').count(), 0, `${name} holds markup`);
+  // A hidden screen's texts reach the page as it shows: the home screen's is read on the page,
+  // the profile, fight and jail screens' from the game's own state.
+  await waitText(page, 'playerNameDisplay', '<b>Al</b> <i>Capone</i>');
+  assert.equal(await byName(page, 'playerNameDisplay').locator('.label *').count(), 0, 'playerNameDisplay holds markup');
+  const state = await (await page.request.get(new URL('api/state', game.url).href)).json();
+  for (const name of ['playerProfileNameDisplay', 'playerFightNameDisplay', 'playerJailNameDisplay']) {
+    const o = state.objects.find((x) => x.name === name);
+    assert.equal(o?.text, '<b>Al</b> <i>Capone</i>', name);
+    assert.equal(o?.plain, true, `${name} is shown as written`);
   }
   assert.deepEqual(errors, []);
   await context.close();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -123,6 +124,96 @@ TEST(SoundEffects, SwitchedOffNothingPlaysAndSwitchedBackOnTheSameCallsAreHeard)
   EXPECT_EQ(clickedOn[0]["name"], "buttonClick");
   for (const auto& c : kEffects) EXPECT_TRUE(PlayAction(h, c.operation));
   EXPECT_EQ(SoundsPlayed(h).size(), std::size(kEffects));
+}
+
+// The operations of SoundManager that only widgets call, each bound to at least one button.
+constexpr const char* kBoundInScene[] = {
+    "AdvanceSound",     "ButtonClickSound", "DiceRollSound", "BuySound",          "PopUpSound",
+    "PlaneSound",       "ChangeWeaponSound", "PlayRaygunSound", "CarSelectSound", "CarRunSound",
+    "HealSound",        "PlayPopUpAlertSound", "PlayJailDoorSound", "MenuTransitionSound",
+};
+
+std::map<std::string, int> ButtonsBinding(testing_support::Harness& h) {
+  std::map<std::string, int> count;
+  for (const auto& o : h.game().scene.objects())
+    if (o->button)
+      for (const auto& a : o->button->actions)
+        if (a.rfind("SoundManager.", 0) == 0) ++count[a.substr(13)];
+  return count;
+}
+
+TEST(SceneSounds, EveryOperationOnlyTheSceneCallsIsBoundToAButton) {
+  testing_support::Harness h;
+  const auto bound = ButtonsBinding(h);
+  for (const char* operation : kBoundInScene) {
+    // The heal sounds at the doctor's heal button, which comes with the doctor.
+    if (std::string(operation) == "HealSound" && !h.game().actions.Has("Doctor.Heal")) continue;
+    EXPECT_GT(bound.count(operation) ? bound.at(operation) : 0, 0) << operation << " is bound to no button";
+  }
+  for (const auto& [operation, n] : bound)
+    EXPECT_TRUE(h.game().actions.Has("SoundManager." + operation)) << operation;
+}
+
+// Shows a button wherever it sits and lets it be tapped, so its binding can be heard alone.
+void Reveal(testing_support::Harness& h, const std::string& name) {
+  engine::GameObject& button = h.Object(name);
+  for (engine::GameObject* o = &button; o; o = o->parent()) o->SetActive(true);
+  button.button->SetInteractable(true);
+}
+
+// The source an operation plays.
+std::string SourceOf(const std::string& operation) {
+  for (const auto& e : kEffects)
+    if (operation == e.operation) return e.source;
+  return "";
+}
+
+// A tap is heard through one scene-bound effect at most; an event its work sounds from code (a
+// siren at the border, an alert pop-up) may join it. Work that always sounds gets no effect.
+TEST(SceneSounds, ATapIsHeardThroughTheOneEffectAPlayerExpects) {
+  const struct {
+    const char* button;
+    const char* source;
+  } cases[] = {
+      {"AdvanceButton", "advanceSound"},
+      {"OpenShoppingMenuButton", "menuTransitionSound"},
+      {"CloseShoppingMenuButton", "menuTransitionSound"},
+      {"weedBuyButton", "buySound"},
+      {"weedSellButton", "buySound"},
+      {"travelToLondonDisableButton", "planeSound"},
+      {"RandomSpriteButton", "diceRollSound"},
+      {"SelectSpecialCharactersButton", "raygunSound"},
+      {"selectedScooterCar", "carSelectSound"},
+      {"selectedKnife", "changeWeaponSound"},
+      {"runButton", "carRunSound"},
+      {"courtButton", "jailDoorSound"},
+      {"scooterForSale", "popUpSound"},
+      {"OpenConfirmNewGameButton", "popUpAlertSound"},
+      {"closeBuyKnifeButton", "buttonClick"},
+      // The switcher's own alert, not a second one from the button.
+      {"openCollectWeedButton", "popUpAlertSound"},
+      // The shot alone.
+      {"fightButton", "punchSound"},
+  };
+  std::set<std::string> boundSources;
+  for (const char* operation : kBoundInScene) boundSources.insert(SourceOf(operation));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    testing_support::Harness h;
+    Reveal(h, c.button);
+    h.game().effects.Take();
+    ASSERT_TRUE(h.Tap(c.button).ok());
+    int expected = 0, otherBound = 0;
+    std::string heard;
+    for (const auto& s : SoundsPlayed(h)) {
+      const std::string name = s["name"];
+      heard += name + " ";
+      if (name == c.source) ++expected;
+      else if (boundSources.count(name)) ++otherBound;
+    }
+    EXPECT_EQ(expected, 1) << heard;
+    EXPECT_EQ(otherBound, 0) << heard;
+  }
 }
 
 }  // namespace
