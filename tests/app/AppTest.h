@@ -32,6 +32,8 @@ struct TestServerOptions {
   int frameRate = 60;
   std::string webRoot = WebRoot();
   std::string host = "127.0.0.1";  // the address bound; clients still connect over loopback
+  std::chrono::milliseconds headerTime{5000};
+  std::chrono::milliseconds bodyTime{5000};
 };
 
 // The page-test game served on 127.0.0.1 at a free port.
@@ -49,6 +51,8 @@ class TestServer {
     so.host = options.host;
     so.webRoot = options.webRoot;
     so.pingInterval = options.pingInterval;
+    so.headerTime = options.headerTime;
+    so.bodyTime = options.bodyTime;
     server_ = std::make_unique<app::WebServer>(*loop_, hub_, so);
     std::string error;
     if (!server_->Bind(error)) throw std::runtime_error(error);
@@ -171,9 +175,9 @@ struct SseEvent {
 // Reads an event stream over a plain socket, undoing the chunked framing.
 class SseClient {
  public:
-  SseClient(int port, const std::string& host) : socket_(Connect(port)) {
-    SendAll(socket_, "GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nAccept: text/event-stream\r\n"
-                      "Accept-Encoding: gzip, deflate, br\r\n\r\n");
+  // `extraHeaders`: lines ending in CRLF; without an Accept-Encoding the stream comes plain.
+  SseClient(int port, const std::string& host, const std::string& extraHeaders = "") : socket_(Connect(port)) {
+    SendAll(socket_, "GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nAccept: text/event-stream\r\n" + extraHeaders + "\r\n");
   }
   ~SseClient() { close(socket_); }
   SseClient(const SseClient&) = delete;
