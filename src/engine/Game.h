@@ -51,7 +51,7 @@ class SceneError : public std::runtime_error {
 
 // The answer to a tap, a typed text or a moved slider.
 struct InputResult {
-  int status = 200;  // 200 done, 400 wrong kind, 404 no such widget, 409 hidden or not interactable
+  int status = 200;  // 200 done, 400 wrong kind, 404 no such widget, 409 hidden, not interactable or covered
   std::string error;
   bool ok() const { return status == 200; }
 };
