@@ -51,9 +51,10 @@ constexpr std::chrono::seconds kWriteTime{10};
 constexpr std::size_t kMaxWaiting = 64;
 // Connections of one address other than loopback.
 constexpr std::size_t kMaxPerAddress = 16;
-// Threads that read and write; the game's own work waits on a separate pool.
+// Threads that read and write.
 constexpr int kIoThreads = 3;
-constexpr int kCallThreads = 4;
+// The longest a request waits for the game thread.
+constexpr std::chrono::seconds kGameTime{10};
 
 // The whole scene as of one version, built once on the game thread and shared by every reader
 // and new stream; its compressed forms are made once, off the game thread, by the first who needs them.
@@ -378,7 +379,6 @@ struct WebServer::Impl {
   EventHub& hub;
   ServerOptions options;
   asio::io_context io;
-  asio::thread_pool calls{kCallThreads};
   tcp::acceptor acceptor{asio::make_strand(io)};
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
   std::vector<std::thread> threads;
@@ -500,7 +500,6 @@ void WebServer::Stop() {
     s.work.reset();
     s.io.stop();
     for (auto& t : s.threads) t.join();
-    s.calls.join();
   });
 }
 
@@ -604,13 +603,31 @@ awaitable<void> WebServer::Impl::CloseGently(Connection& c) {
 }
 
 awaitable<GameLoop::CallResult> WebServer::Impl::OnGame(GameLoop::Work work) {
-  // The wait for the game thread blocks a thread of its own pool, never a reading thread.
+  // No thread waits for the game: its answer comes back to the connection's strand, or the time
+  // runs out there first.
   return asio::async_initiate<decltype(use_awaitable), void(GameLoop::CallResult)>(
       [this](auto handler, GameLoop::Work w) {
-        asio::post(calls, [this, w = std::move(w), handler = std::move(handler)]() mutable {
-          GameLoop::CallResult r = loop.Call(std::move(w));
-          auto ex = asio::get_associated_executor(handler);
-          asio::post(ex, [handler = std::move(handler), r = std::move(r)]() mutable { handler(std::move(r)); });
+        using Handler = decltype(handler);
+        const auto ex = asio::get_associated_executor(handler);
+        struct Pending {
+          Pending(Handler h, const decltype(ex)& e) : handler(std::move(h)), timer(e) {}
+          std::optional<Handler> handler;
+          asio::steady_timer timer;
+          void Answer(GameLoop::CallResult r) {
+            if (!handler) return;
+            Handler h = std::move(*handler);
+            handler.reset();
+            timer.cancel();
+            std::move(h)(std::move(r));
+          }
+        };
+        auto pending = std::make_shared<Pending>(std::move(handler), ex);
+        pending->timer.expires_after(kGameTime);
+        pending->timer.async_wait([pending](const beast::error_code& ec) {
+          if (!ec) pending->Answer({503, "the game did not answer in time"});
+        });
+        loop.CallThen(std::move(w), [pending, ex](const GameLoop::CallResult& r) {
+          asio::post(ex, [pending, r] { pending->Answer(r); });
         });
       },
       use_awaitable, std::move(work));
@@ -931,6 +948,12 @@ awaitable<Answer> WebServer::Impl::Input(const Request& req, const std::string& 
   };
   auto out = std::make_shared<Outcome>();
   GameLoop::Work run = [out, kind, name, text, value](engine::Game& g) {
+    // A widget under a screen stacked above it is out of the page's reach.
+    const engine::GameObject* o = g.scene.Find(name);
+    if (const engine::GameObject* cover = o && o->activeInHierarchy() ? g.CoveringLayer(*o) : nullptr) {
+      out->result = {409, "'" + name + "' is covered by '" + cover->name() + "'"};
+      return;
+    }
     if (kind == "tap") out->result = g.Tap(name);
     else if (kind == "input") out->result = g.Type(name, text);
     else out->result = g.Slide(name, value);

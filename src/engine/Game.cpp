@@ -63,13 +63,6 @@ const GameObject* CoveredBy(const Tweens& tweens, const GameObject& o) {
   return nullptr;
 }
 
-// What the page lets the player reach: shown, interactable, and not under another screen.
-InputResult Reachable(const Tweens& tweens, const GameObject& o, bool interactable) {
-  if (!o.activeInHierarchy()) return {409, "'" + o.name() + "' is hidden"};
-  if (!interactable) return {409, "'" + o.name() + "' is not interactable"};
-  if (const GameObject* cover = CoveredBy(tweens, o)) return {409, "'" + o.name() + "' is covered by '" + cover->name() + "'"};
-  return {};
-}
 }  // namespace
 
 SceneError::SceneError(std::vector<std::string> p) : std::runtime_error(JoinProblems(p)), problems(std::move(p)) {}
@@ -148,7 +141,8 @@ InputResult Game::Tap(const std::string& name) {
   GameObject* o = scene.Find(name);
   if (!o) return {404, "no widget named '" + name + "'"};
   if (!o->button) return {400, "'" + name + "' is not a button"};
-  if (InputResult r = Reachable(tweens, *o, o->button->interactable()); !r.ok()) return r;
+  if (!o->activeInHierarchy()) return {409, "'" + name + "' is hidden"};
+  if (!o->button->interactable()) return {409, "'" + name + "' is not interactable"};
   // Copy: an action may rebind the button.
   const auto bound = o->button->actions;
   for (const auto& a : bound) actions.Run(a);
@@ -160,7 +154,8 @@ InputResult Game::Type(const std::string& name, const std::string& text) {
   GameObject* o = scene.Find(name);
   if (!o) return {404, "no widget named '" + name + "'"};
   if (!o->input) return {400, "'" + name + "' is not an input field"};
-  if (InputResult r = Reachable(tweens, *o, o->input->interactable()); !r.ok()) return r;
+  if (!o->activeInHierarchy()) return {409, "'" + name + "' is hidden"};
+  if (!o->input->interactable()) return {409, "'" + name + "' is not interactable"};
   o->input->TypeText(text);
   AfterInput();
   return {};
@@ -170,11 +165,14 @@ InputResult Game::Slide(const std::string& name, float value) {
   GameObject* o = scene.Find(name);
   if (!o) return {404, "no widget named '" + name + "'"};
   if (!o->slider) return {400, "'" + name + "' is not a slider"};
-  if (InputResult r = Reachable(tweens, *o, o->slider->interactable()); !r.ok()) return r;
+  if (!o->activeInHierarchy()) return {409, "'" + name + "' is hidden"};
+  if (!o->slider->interactable()) return {409, "'" + name + "' is not interactable"};
   o->slider->SetValue(value);
   AfterInput();
   return {};
 }
+
+const GameObject* Game::CoveringLayer(const GameObject& o) const { return CoveredBy(tweens, o); }
 
 void Game::AfterInput() {
   for (auto& c : components_) c->AfterInput();

@@ -51,7 +51,7 @@ class SceneError : public std::runtime_error {
 
 // The answer to a tap, a typed text or a moved slider.
 struct InputResult {
-  int status = 200;  // 200 done, 400 wrong kind, 404 no such widget, 409 hidden, not interactable or covered
+  int status = 200;  // 200 done, 400 wrong kind, 404 no such widget, 409 hidden or not interactable
   std::string error;
   bool ok() const { return status == 200; }
 };
@@ -109,6 +109,9 @@ class Game {
   InputResult Tap(const std::string& name);
   InputResult Type(const std::string& name, const std::string& text);
   InputResult Slide(const std::string& name, float value);
+  // The layer of the canvas stacked above `o` whose shown panel the page draws over it, so the
+  // page cannot deliver a touch to it; null when nothing covers it.
+  const GameObject* CoveringLayer(const GameObject& o) const;
 
   RoutineRef StartRoutine(const void* owner, Routine routine) { return routines.Start(owner, std::move(routine)); }
 
