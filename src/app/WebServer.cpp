@@ -52,7 +52,7 @@ constexpr std::size_t kMaxWaiting = 64;
 // Connections of one address other than loopback.
 constexpr std::size_t kMaxPerAddress = 16;
 // Threads that read and write.
-constexpr int kIoThreads = 3;
+constexpr int kIoThreads = 4;
 // The longest a request waits for the game thread.
 constexpr std::chrono::seconds kGameTime{10};
 
@@ -61,17 +61,27 @@ constexpr std::chrono::seconds kGameTime{10};
 struct SharedSceneData {
   std::uint64_t version = 0;
   Message json;  // the /api/state body
-  Message opening;  // a new stream's first message
-  std::once_flag zipped;
-  std::string jsonGzip;
-  GzipOpening openingGzip;
 
+  // A new stream's first message, made from the JSON by the first who needs it.
+  const Message& Opening() {
+    std::call_once(opened, [this] {
+      // The page reconnects after a second when the stream drops.
+      opening = std::make_shared<const std::string>("retry: 1000\n" + SseMessage("scene", *json));
+    });
+    return opening;
+  }
   void Zip() {
     std::call_once(zipped, [this] {
       jsonGzip = Gzip(*json);
-      openingGzip = GzipOpen(*opening);
+      openingGzip = GzipOpen(*Opening());
     });
   }
+  std::string jsonGzip;
+  GzipOpening openingGzip;
+
+ private:
+  std::once_flag opened, zipped;
+  Message opening;
 };
 
 struct SceneCache {
@@ -90,10 +100,7 @@ std::shared_ptr<SharedSceneData> SharedScene(SceneCache& cache, const engine::Ga
   if (auto found = cache.Find(g.scene.version())) return found;
   auto built = std::make_shared<SharedSceneData>();
   built->version = g.scene.version();
-  const std::string json = SceneEventData(g);
-  // The page reconnects after a second when the stream drops.
-  built->opening = std::make_shared<const std::string>("retry: 1000\n" + SseMessage("scene", json));
-  built->json = std::make_shared<const std::string>(json);
+  built->json = std::make_shared<const std::string>(SceneEventData(g));
   std::lock_guard lock(cache.mutex);
   cache.data = built;
   return built;
@@ -351,7 +358,7 @@ bool HostAllowed(const std::string& hostHeader, const std::string& host, int por
   return false;
 }
 
-// One accepted connection. Everything it does runs on its own strand.
+// One accepted connection. Everything it does runs on the one thread of its event loop.
 struct Connection : std::enable_shared_from_this<Connection> {
   explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
   beast::tcp_stream stream;
@@ -378,9 +385,16 @@ struct WebServer::Impl {
   GameLoop& loop;
   EventHub& hub;
   ServerOptions options;
-  asio::io_context io;
-  tcp::acceptor acceptor{asio::make_strand(io)};
-  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+  // One event loop per thread, each with its own connections: a tap waits only behind the few
+  // connections that share its thread, never in one queue with every reader's.
+  std::vector<std::unique_ptr<asio::io_context>> ios = [] {
+    std::vector<std::unique_ptr<asio::io_context>> v;
+    for (int i = 0; i < kIoThreads; ++i) v.push_back(std::make_unique<asio::io_context>(1));
+    return v;
+  }();
+  std::size_t nextIo = 0;
+  tcp::acceptor acceptor{*ios.front()};
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work;
   std::vector<std::thread> threads;
   int port = -1;
   fs::path webRoot;
@@ -388,6 +402,9 @@ struct WebServer::Impl {
   std::atomic<bool> stopping{false};
   std::string key;
   std::shared_ptr<SceneCache> sceneCache = std::make_shared<SceneCache>();
+  std::mutex buildMutex;
+  bool building = false;
+  std::vector<std::function<void(std::shared_ptr<SharedSceneData>)>> buildWaiters;
   std::mutex filesMutex;
   std::map<fs::path, FileEntry> files;
 
@@ -410,6 +427,8 @@ struct WebServer::Impl {
   std::optional<Answer> Screen(const Request& req, const std::string& path, const std::string& query);
   awaitable<Answer> Route(const Request& req, const std::string& path);
   awaitable<Answer> State(const Request& req);
+  // The scene as of now; at most one request asks the game thread for each version.
+  awaitable<std::shared_ptr<SharedSceneData>> CurrentScene();
   awaitable<void> Events(Connection& c, const Request& req);
   awaitable<Answer> Input(const Request& req, const std::string& kind);
   Answer File(const Request& req, const std::string& path);
@@ -434,7 +453,7 @@ bool WebServer::Bind(std::string& error) {
   };
   if (s.options.port < 0 || s.options.port > 65535) return fail("the port must be between 0 and 65535");
   beast::error_code ec;
-  tcp::resolver resolver(s.io);
+  tcp::resolver resolver(*s.ios.front());
   const auto found = resolver.resolve(s.options.host, std::to_string(s.options.port), tcp::resolver::passive, ec);
   if (ec) return fail("cannot resolve the host '" + s.options.host + "': " + ec.message());
   std::string reason = "no address to listen on";
@@ -472,9 +491,9 @@ const std::string& WebServer::key() const { return impl_->key; }
 void WebServer::Start() {
   Impl& s = *impl_;
   if (s.port <= 0 || !s.threads.empty()) return;
-  s.work.emplace(s.io.get_executor());
+  for (auto& io : s.ios) s.work.push_back(asio::make_work_guard(*io));
   asio::co_spawn(s.acceptor.get_executor(), s.Accept(), asio::detached);
-  for (int i = 0; i < kIoThreads; ++i) s.threads.emplace_back([&s] { s.io.run(); });
+  for (auto& io : s.ios) s.threads.emplace_back([io = io.get()] { io->run(); });
 }
 
 void WebServer::Stop() {
@@ -497,8 +516,8 @@ void WebServer::Stop() {
           if (auto c = weak.lock()) c->Drop();
       s.connGone.wait_for(lock, std::chrono::milliseconds(200), [&s] { return s.live.empty(); });
     }
-    s.work.reset();
-    s.io.stop();
+    s.work.clear();
+    for (auto& io : s.ios) io->stop();
     for (auto& t : s.threads) t.join();
   });
 }
@@ -548,8 +567,8 @@ awaitable<void> WebServer::Impl::Accept() {
   for (;;) {
     beast::error_code ec;
     // Named, never temporaries inside a co_await: this compiler may destroy those twice.
-    const auto strand = asio::make_strand(io);
-    tcp::socket socket = co_await acceptor.async_accept(strand, asio::redirect_error(use_awaitable, ec));
+    asio::io_context& io = *ios[nextIo++ % ios.size()];
+    tcp::socket socket = co_await acceptor.async_accept(io, asio::redirect_error(use_awaitable, ec));
     if (stopping || ec == asio::error::operation_aborted || !acceptor.is_open()) co_return;
     if (ec) {
       // Out of descriptors, most likely: give the open connections time to end.
@@ -770,16 +789,50 @@ awaitable<Answer> WebServer::Impl::Route(const Request& req, const std::string& 
   co_return File(req, path);
 }
 
-awaitable<Answer> WebServer::Impl::State(const Request& req) {
+awaitable<std::shared_ptr<SharedSceneData>> WebServer::Impl::CurrentScene() {
   // Unchanged since it was last built: the game thread is not asked at all.
-  auto data = sceneCache->Find(loop.flushedVersion());
-  if (!data) {
-    auto out = std::make_shared<std::shared_ptr<SharedSceneData>>();
-    GameLoop::Work build = [out, cache = sceneCache](engine::Game& g) { *out = SharedScene(*cache, g); };
-    const auto r = co_await OnGame(std::move(build));
-    if (!r.ok()) co_return FromCall(r);
-    data = *out;
+  if (auto found = sceneCache->Find(loop.flushedVersion())) co_return found;
+  bool lead = false;
+  {
+    std::lock_guard lock(buildMutex);
+    lead = !building;
+    building = true;
   }
+  if (!lead) {
+    // Another reader has asked the game for this version already: wait for its answer.
+    co_return co_await asio::async_initiate<decltype(use_awaitable), void(std::shared_ptr<SharedSceneData>)>(
+        [this](auto handler) {
+          using Handler = decltype(handler);
+          auto shared = std::make_shared<Handler>(std::move(handler));
+          const auto ex = asio::get_associated_executor(*shared);
+          auto answer = [shared, ex](std::shared_ptr<SharedSceneData> data) {
+            asio::post(ex, [shared, data = std::move(data)]() mutable { std::move(*shared)(std::move(data)); });
+          };
+          std::unique_lock lock(buildMutex);
+          if (building) return buildWaiters.push_back(std::move(answer));
+          lock.unlock();
+          std::lock_guard cacheLock(sceneCache->mutex);
+          answer(sceneCache->data);
+        },
+        use_awaitable);
+  }
+  auto out = std::make_shared<std::shared_ptr<SharedSceneData>>();
+  GameLoop::Work build = [out, cache = sceneCache](engine::Game& g) { *out = SharedScene(*cache, g); };
+  const auto r = co_await OnGame(std::move(build));
+  const std::shared_ptr<SharedSceneData> data = r.ok() ? *out : nullptr;
+  std::vector<std::function<void(std::shared_ptr<SharedSceneData>)>> waiters;
+  {
+    std::lock_guard lock(buildMutex);
+    waiters.swap(buildWaiters);
+    building = false;
+  }
+  for (auto& w : waiters) w(data);
+  co_return data;
+}
+
+awaitable<Answer> WebServer::Impl::State(const Request& req) {
+  const std::shared_ptr<SharedSceneData> data = co_await CurrentScene();
+  if (!data) co_return JsonError(503, "the game did not answer in time");
   Answer a;
   a.type = "application/json";
   a.headers.emplace_back("Vary", "Accept-Encoding");
@@ -813,7 +866,7 @@ awaitable<void> WebServer::Impl::Events(Connection& connection, const Request& r
   EventHub* h = &hub;
   GameLoop::Work subscribe = [opened, h, cache = sceneCache](engine::Game& g) {
     opened->scene = SharedScene(*cache, g);
-    std::vector<Message> first{opened->scene->opening};
+    std::vector<Message> first{opened->scene->Opening()};
     // The save notice only while there is one: a fresh scene clears the page's.
     if (g.store && !g.store->saveProblem().empty())
       first.push_back(std::make_shared<const std::string>(SseMessage("savenotice", SaveNoticeEventData(g))));
@@ -868,7 +921,7 @@ awaitable<void> WebServer::Impl::Events(Connection& connection, const Request& r
     for (const Message& m : messages) {
       if (!zipped) {
         parts.push_back(*m);
-      } else if (!zip && m == opened->scene->opening) {
+      } else if (!zip && m == opened->scene->Opening()) {
         opened->scene->Zip();
         parts.push_back(opened->scene->openingGzip.bytes);
         zip = std::make_unique<GzipStream>(opened->scene->openingGzip);
