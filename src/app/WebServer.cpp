@@ -70,18 +70,21 @@ struct SharedSceneData {
     });
     return opening;
   }
-  void Zip() {
-    std::call_once(zipped, [this] {
-      jsonGzip = Gzip(*json);
-      openingGzip = GzipOpen(*Opening());
-    });
+  // Each compressed once, when first asked for.
+  const std::string& JsonGzip() {
+    std::call_once(jsonZipped, [this] { jsonGzip = Gzip(*json); });
+    return jsonGzip;
   }
-  std::string jsonGzip;
-  GzipOpening openingGzip;
+  const GzipOpening& OpeningGzip() {
+    std::call_once(openingZipped, [this] { openingGzip = GzipOpen(*Opening()); });
+    return openingGzip;
+  }
 
  private:
-  std::once_flag opened, zipped;
+  std::once_flag opened, jsonZipped, openingZipped;
   Message opening;
+  std::string jsonGzip;
+  GzipOpening openingGzip;
 };
 
 struct SceneCache {
@@ -584,6 +587,8 @@ awaitable<void> WebServer::Impl::Accept() {
     c->address = address.to_string();
     c->loopback = address.is_loopback();
     if (!Admit(c)) continue;  // closed as it goes
+    // In the order of arrival, whichever thread the connection goes on to.
+    StartWaiting(c);
     asio::co_spawn(c->stream.get_executor(), Session(c), asio::detached);
   }
 }
@@ -622,7 +627,7 @@ awaitable<void> WebServer::Impl::CloseGently(Connection& c) {
 }
 
 awaitable<GameLoop::CallResult> WebServer::Impl::OnGame(GameLoop::Work work) {
-  // No thread waits for the game: its answer comes back to the connection's strand, or the time
+  // No thread waits for the game: its answer comes back to the connection's own thread, or the time
   // runs out there first.
   return asio::async_initiate<decltype(use_awaitable), void(GameLoop::CallResult)>(
       [this](auto handler, GameLoop::Work w) {
@@ -837,8 +842,7 @@ awaitable<Answer> WebServer::Impl::State(const Request& req) {
   a.type = "application/json";
   a.headers.emplace_back("Vary", "Accept-Encoding");
   if (AcceptsGzip(Header(req, http::field::accept_encoding))) {
-    data->Zip();
-    a.bytes = data->jsonGzip;
+    a.bytes = data->JsonGzip();
     a.headers.emplace_back("Content-Encoding", "gzip");
   } else {
     a.bytes = *data->json;
@@ -922,9 +926,8 @@ awaitable<void> WebServer::Impl::Events(Connection& connection, const Request& r
       if (!zipped) {
         parts.push_back(*m);
       } else if (!zip && m == opened->scene->Opening()) {
-        opened->scene->Zip();
-        parts.push_back(opened->scene->openingGzip.bytes);
-        zip = std::make_unique<GzipStream>(opened->scene->openingGzip);
+        parts.push_back(opened->scene->OpeningGzip().bytes);
+        zip = std::make_unique<GzipStream>(opened->scene->OpeningGzip());
       } else {
         if (!zip) {
           const GzipOpening empty = GzipOpen("");
