@@ -181,7 +181,7 @@ struct SseEvent {
   std::string data;   // the comment's text for a comment
 };
 
-// Reads an event stream over a plain socket, undoing the chunked framing.
+// Reads an event stream over a plain socket, undoing the chunked framing and any gzip.
 class SseClient {
  public:
   // `extraHeaders`: lines ending in CRLF; without an Accept-Encoding the stream comes plain.
