@@ -16,6 +16,7 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-BUILD_PACKAGES=(g++ cmake make pkg-config libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev
-  libcurl4-openssl-dev libssl-dev zlib1g-dev libbrotli-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev chromium fonts-noto-color-emoji python3 openssl)
+BUILD_PACKAGES=(g++ cmake make pkg-config libsqlite3-dev nlohmann-json3-dev libboost-dev
+  libcurl4-openssl-dev libssl-dev zlib1g-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev chromium fonts-noto-color-emoji python3 openssl
+  libcpp-httplib-dev libbrotli-dev)

@@ -4,7 +4,7 @@
 
 namespace app {
 
-bool EventStream::Next(std::vector<std::string>& out, std::chrono::milliseconds timeout) {
+bool EventStream::Next(std::vector<Message>& out, std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
   wake_.wait_for(lock, timeout, [this] { return closed_ || !queue_.empty(); });
   while (!queue_.empty()) {
@@ -15,28 +15,53 @@ bool EventStream::Next(std::vector<std::string>& out, std::chrono::milliseconds 
   return !closed_ || !out.empty();
 }
 
+bool EventStream::Next(std::vector<std::string>& out, std::chrono::milliseconds timeout) {
+  std::vector<Message> messages;
+  const bool open = Next(messages, timeout);
+  for (const auto& m : messages) out.push_back(*m);
+  return open;
+}
+
 bool EventStream::closed() const {
   std::lock_guard lock(mutex_);
   return closed_;
 }
 
-bool EventStream::Push(const std::string& message, std::size_t limit) {
+void EventStream::SetWake(std::function<void()> wake) {
+  {
+    std::lock_guard lock(mutex_);
+    onWake_ = std::make_shared<std::function<void()>>(std::move(wake));
+  }
+  Wake();
+}
+
+void EventStream::Wake() {
+  std::shared_ptr<std::function<void()>> wake;
+  {
+    std::lock_guard lock(mutex_);
+    wake = onWake_;
+  }
+  wake_.notify_all();
+  if (wake && *wake) (*wake)();
+}
+
+bool EventStream::Push(Message message, std::size_t limit) {
   bool open = true;
   {
     std::lock_guard lock(mutex_);
     if (closed_) return false;
-    if (queuedBytes_ + message.size() > limit) {
+    if (queuedBytes_ + message->size() > limit) {
       // A reader this far behind reconnects and starts again from the whole scene.
       queue_.clear();
       queuedBytes_ = 0;
       closed_ = true;
       open = false;
     } else {
-      queue_.push_back(message);
-      queuedBytes_ += message.size();
+      queuedBytes_ += message->size();
+      queue_.push_back(std::move(message));
     }
   }
-  wake_.notify_one();
+  Wake();
   return open;
 }
 
@@ -45,20 +70,27 @@ void EventStream::Close() {
     std::lock_guard lock(mutex_);
     closed_ = true;
   }
-  wake_.notify_all();
+  Wake();
 }
 
 EventHub::EventHub(std::size_t maxStreams, std::size_t maxQueuedBytes)
     : maxStreams_(maxStreams), maxQueuedBytes_(maxQueuedBytes) {}
 
-std::shared_ptr<EventStream> EventHub::Subscribe(std::string first) {
+std::shared_ptr<EventStream> EventHub::Subscribe(std::vector<Message> first) {
   std::lock_guard lock(mutex_);
   if (closed_ || streams_.size() >= maxStreams_) return nullptr;
   auto stream = std::make_shared<EventStream>();
-  stream->Push(first, maxQueuedBytes_ + first.size());
+  // The opening messages always fit, however large the scene.
+  std::size_t total = 0;
+  for (const auto& m : first) total += m->size();
+  for (auto& m : first) stream->Push(std::move(m), maxQueuedBytes_ + total);
   streams_.push_back(stream);
   count_ = streams_.size();
   return stream;
+}
+
+std::shared_ptr<EventStream> EventHub::Subscribe(std::string first) {
+  return Subscribe(std::vector<Message>{std::make_shared<const std::string>(std::move(first))});
 }
 
 void EventHub::Unsubscribe(const std::shared_ptr<EventStream>& stream) {
@@ -68,8 +100,9 @@ void EventHub::Unsubscribe(const std::shared_ptr<EventStream>& stream) {
 }
 
 void EventHub::Publish(const std::string& message) {
+  const Message shared = std::make_shared<const std::string>(message);
   std::lock_guard lock(mutex_);
-  std::erase_if(streams_, [&](const std::shared_ptr<EventStream>& s) { return !s->Push(message, maxQueuedBytes_); });
+  std::erase_if(streams_, [&](const std::shared_ptr<EventStream>& s) { return !s->Push(shared, maxQueuedBytes_); });
   count_ = streams_.size();
 }
 

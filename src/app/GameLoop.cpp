@@ -22,8 +22,10 @@ struct JobState {
   std::condition_variable done;
   bool finished = false;
   GameLoop::CallResult result;
+  std::function<void(const GameLoop::CallResult&)> then;
 
   void Finish(GameLoop::CallResult r) {
+    if (then) then(r);
     {
       std::lock_guard lock(mutex);
       finished = true;
@@ -167,6 +169,20 @@ GameLoop::CallResult GameLoop::Call(Work work, std::chrono::milliseconds timeout
   if (!state->done.wait_for(lock, timeout, [&] { return state->finished; }))
     return {503, "the game did not answer in time"};
   return state->result;
+}
+
+void GameLoop::CallThen(Work work, std::function<void(const CallResult&)> then) {
+  auto state = std::make_shared<JobState>();
+  state->then = std::move(then);
+  {
+    std::lock_guard lock(mutex_);
+    if (!stopping_ && running_) {
+      jobs_.push_back({std::move(work), state});
+      state.reset();
+    }
+  }
+  if (state) return state->Finish({503, "the game is shutting down"});
+  wake_.notify_one();
 }
 
 std::uint64_t GameLoop::frames() const {

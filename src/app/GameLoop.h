@@ -71,6 +71,9 @@ class GameLoop {
   // Runs `work` on the game thread and waits for it. On a time-out the work may still run later,
   // so it must own (share) everything it touches.
   CallResult Call(Work work, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // The same without waiting: `then` hears the result on the game thread once the call is
+  // answered (pushed and committed), or at once when the loop is not running.
+  void CallThen(Work work, std::function<void(const CallResult&)> then);
 
   // One frame of `dt` seconds with its flush, on the caller's thread, for a loop that was never
   // started: tests and benchmarks drive simulated time with it.

@@ -1,67 +1,111 @@
 #include "app/WebServer.h"
 
 #include <arpa/inet.h>
-#include <netdb.h>
-#include <netinet/in.h>
 #include <sys/random.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <utility>
+// utility first: this Asio uses std::exchange without including it.
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
-#include <ctime>
-#include <cmath>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <httplib.h>
 #include <limits>
+#include <list>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 
 #include "app/EventHub.h"
 #include "app/GameLoop.h"
+#include "app/Gzip.h"
 
 namespace app {
 
 namespace fs = std::filesystem;
-using Handled = httplib::Server::HandlerResponse;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using asio::awaitable;
+using asio::use_awaitable;
 
 namespace {
 
-// The shared library keeps its own, far smaller, backlog; a burst of the page's connections must
-// not be dropped.
+// A burst of the page's connections must not be dropped.
 constexpr int kListenBacklog = 128;
-
-// The library reads any number of header lines; a request whose headers pass this is refused.
 constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
+// An answer, or one write of a stream, must be taken by the reader within this.
+constexpr std::chrono::seconds kWriteTime{10};
+// Connections waiting for a request, all clients together: beyond this the one that has waited
+// longest goes, so a flood of idle or trickling connections can never lock the player out (on
+// loopback every client has the player's address).
+constexpr std::size_t kMaxWaiting = 64;
+// Connections of one address other than loopback.
+constexpr std::size_t kMaxPerAddress = 16;
+// Threads that read and write.
+constexpr int kIoThreads = 4;
+// The longest a request waits for the game thread.
+constexpr std::chrono::seconds kGameTime{10};
 
-// The whole scene, built once per scene version and shared by every reader and new stream; shared,
-// so a call that timed out can still run safely.
+// The whole scene as of one version, built once on the game thread and shared by every reader
+// and new stream; its compressed forms are made once, off the game thread, by the first who needs them.
+struct SharedSceneData {
+  std::uint64_t version = 0;
+  Message json;  // the /api/state body
+
+  // A new stream's first message, made from the JSON by the first who needs it.
+  const Message& Opening() {
+    std::call_once(opened, [this] {
+      // The page reconnects after a second when the stream drops.
+      opening = std::make_shared<const std::string>("retry: 1000\n" + SseMessage("scene", *json));
+    });
+    return opening;
+  }
+  // Each compressed once, when first asked for.
+  const std::string& JsonGzip() {
+    std::call_once(jsonZipped, [this] { jsonGzip = Gzip(*json); });
+    return jsonGzip;
+  }
+  const GzipOpening& OpeningGzip() {
+    std::call_once(openingZipped, [this] { openingGzip = GzipOpen(*Opening()); });
+    return openingGzip;
+  }
+
+ private:
+  std::once_flag opened, jsonZipped, openingZipped;
+  Message opening;
+  std::string jsonGzip;
+  GzipOpening openingGzip;
+};
+
 struct SceneCache {
   std::mutex mutex;
-  std::uint64_t version = 0;
-  std::shared_ptr<const std::string> data;
+  std::shared_ptr<SharedSceneData> data;
 
-  // Any thread: the copy, if it is of `version`.
-  std::shared_ptr<const std::string> Find(std::uint64_t wanted) {
+  std::shared_ptr<SharedSceneData> Find(std::uint64_t wanted) {
     std::lock_guard lock(mutex);
-    return data && version == wanted ? data : nullptr;
+    return data && data->version == wanted ? data : nullptr;
   }
 };
 
 // On the game thread. The loop pushes the changes before each call, so the first change after it
 // bumps the version: a version names one state of the scene.
-std::shared_ptr<const std::string> SharedScene(SceneCache& cache, const engine::Game& g) {
+std::shared_ptr<SharedSceneData> SharedScene(SceneCache& cache, const engine::Game& g) {
   if (auto found = cache.Find(g.scene.version())) return found;
-  auto built = std::make_shared<const std::string>(SceneEventData(g));
+  auto built = std::make_shared<SharedSceneData>();
+  built->version = g.scene.version();
+  built->json = std::make_shared<const std::string>(SceneEventData(g));
   std::lock_guard lock(cache.mutex);
   cache.data = built;
-  cache.version = g.scene.version();
   return built;
 }
 
@@ -134,11 +178,6 @@ bool SplitHost(const std::string& value, std::string& name, int& port) {
   return !name.empty();
 }
 
-void JsonError(httplib::Response& res, int status, const std::string& message) {
-  res.status = status;
-  res.set_content(Dump({{"error", message}}), "application/json");
-}
-
 const char* ContentType(const fs::path& file) {
   static const std::pair<const char*, const char*> kTypes[] = {
       {".html", "text/html; charset=utf-8"},
@@ -188,80 +227,6 @@ bool Within(const fs::path& root, const fs::path& file) {
   return f != file.end();
 }
 
-// Why a port could not be taken: httplib only says that it failed.
-std::string BindFailure(const std::string& host, int port) {
-  addrinfo hints{};
-  hints.ai_family = AF_UNSPEC;
-  hints.ai_socktype = SOCK_STREAM;
-  hints.ai_flags = AI_PASSIVE;
-  addrinfo* found = nullptr;
-  const std::string service = std::to_string(port);
-  if (const int rc = getaddrinfo(host.c_str(), service.c_str(), &hints, &found); rc != 0)
-    return "cannot resolve the host '" + host + "': " + gai_strerror(rc);
-  std::string reason = "cannot bind";
-  for (addrinfo* a = found; a; a = a->ai_next) {
-    const int s = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
-    if (s < 0) continue;
-    int yes = 1;
-    setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    if (bind(s, a->ai_addr, a->ai_addrlen) != 0) {
-      reason = errno == EADDRINUSE ? "the port is already in use" : std::strerror(errno);
-    } else if (listen(s, 1) != 0) {
-      reason = errno == EADDRINUSE ? "the port is already in use" : std::strerror(errno);
-    }
-    close(s);
-    break;
-  }
-  freeaddrinfo(found);
-  return reason;
-}
-
-// The library keeps its accepted sockets to itself: they are found by their local port, which
-// only sockets accepted on our port have (the listening one is skipped).
-template <class F>
-void ForEachConnection(int port, F&& f) {
-  std::error_code ec;
-  for (fs::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
-    int fd = -1;
-    const std::string name = it->path().filename().string();
-    if (std::from_chars(name.data(), name.data() + name.size(), fd).ec != std::errc()) continue;
-    int type = 0, listening = 0;
-    socklen_t size = sizeof type;
-    if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &size) != 0 || type != SOCK_STREAM) continue;
-    size = sizeof listening;
-    if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening) continue;
-    sockaddr_storage local{}, peer{};
-    socklen_t length = sizeof local;
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0) continue;
-    length = sizeof peer;
-    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
-    auto portOf = [](const sockaddr_storage& a) {
-      if (a.ss_family == AF_INET) return static_cast<int>(ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port));
-      if (a.ss_family == AF_INET6) return static_cast<int>(ntohs(reinterpret_cast<const sockaddr_in6&>(a).sin6_port));
-      return -1;
-    };
-    if (portOf(local) != port) continue;
-    char address[INET6_ADDRSTRLEN] = "";
-    if (peer.ss_family == AF_INET) inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, address, sizeof address);
-    else inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr, address, sizeof address);
-    f(fd, std::string(address), portOf(peer));
-  }
-}
-
-// An idle kept-alive connection holds its worker, and so stop(), for the whole keep-alive time;
-// shutting the sockets down wakes every worker at once.
-void ShutDownConnections(int port) {
-  ForEachConnection(port, [](int fd, const std::string&, int) { shutdown(fd, SHUT_RDWR); });
-}
-
-// The library keeps a connection open whatever the answer says. With its reading side shut once
-// the answer is out, the worker finds the end of the stream at once.
-void CloseAfterAnswer(const std::string& clientAddress, int clientPort, int port) {
-  ForEachConnection(port, [&](int fd, const std::string& address, int peerPort) {
-    if (peerPort == clientPort && address == clientAddress) shutdown(fd, SHUT_RD);
-  });
-}
-
 std::string RandomKey() {
   unsigned char bytes[16];
   for (std::size_t got = 0; got < sizeof bytes;) {
@@ -287,10 +252,51 @@ bool SameKey(const std::string& given, const std::string& key) {
   return diff == 0;
 }
 
-bool CookieHasKey(const httplib::Request& req, const std::string& key) {
+
+std::optional<std::string> PercentDecoded(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '%') {
+      out += s[i];
+      continue;
+    }
+    if (i + 2 >= s.size() || !std::isxdigit(static_cast<unsigned char>(s[i + 1])) ||
+        !std::isxdigit(static_cast<unsigned char>(s[i + 2])))
+      return std::nullopt;
+    out += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
+    i += 2;
+  }
+  return out;
+}
+
+// The value of one query parameter, decoded; none if absent or malformed.
+std::optional<std::string> QueryParam(std::string_view query, std::string_view name) {
+  std::size_t start = 0;
+  while (start <= query.size()) {
+    const std::size_t end = std::min(query.find('&', start), query.size());
+    const std::string_view pair = query.substr(start, end - start);
+    const std::size_t eq = pair.find('=');
+    if (pair.substr(0, eq) == name) return eq == std::string_view::npos ? std::string() : PercentDecoded(pair.substr(eq + 1));
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+using Request = http::request<http::string_body>;
+
+std::string Header(const Request& req, http::field f) { return std::string(req[f]); }
+
+std::size_t HeaderCount(const Request& req, http::field f) {
+  const auto range = req.equal_range(f);
+  return static_cast<std::size_t>(std::distance(range.first, range.second));
+}
+
+bool CookieHasKey(const Request& req, const std::string& key) {
   const std::string wanted = std::string(kKeyCookie) + "=";
-  for (std::size_t i = 0; i < req.get_header_value_count("Cookie"); ++i) {
-    const std::string cookies = req.get_header_value("Cookie", i);
+  const auto range = req.equal_range(http::field::cookie);
+  for (auto it = range.first; it != range.second; ++it) {
+    const std::string cookies(it->value());
     std::size_t start = 0;
     while (start <= cookies.size()) {
       const std::size_t end = std::min(cookies.find(';', start), cookies.size());
@@ -301,6 +307,43 @@ bool CookieHasKey(const httplib::Request& req, const std::string& key) {
   }
   return false;
 }
+
+// An answer before it is written: its bytes are owned by `owner`, which may be shared.
+struct Answer {
+  unsigned status = 200;
+  std::string type;
+  std::shared_ptr<const void> owner;
+  std::string_view bytes;
+  std::vector<std::pair<std::string, std::string>> headers;
+  bool close = false;
+
+  void Own(std::string body) {
+    auto s = std::make_shared<const std::string>(std::move(body));
+    bytes = *s;
+    owner = std::move(s);
+  }
+};
+
+Answer JsonError(unsigned status, const std::string& message) {
+  Answer a;
+  a.status = status;
+  a.type = "application/json";
+  a.Own(Dump({{"error", message}}));
+  return a;
+}
+
+Answer FromCall(const GameLoop::CallResult& r) { return JsonError(static_cast<unsigned>(r.status), r.error); }
+
+bool Compressible(const std::string& type) {
+  return type.rfind("text/", 0) == 0 || type.find("json") != std::string::npos || type == "image/svg+xml";
+}
+
+// A page file as last read, with its compressed form: files are read again only when they change.
+struct FileEntry {
+  fs::file_time_type time;
+  std::uintmax_t size = 0;
+  std::shared_ptr<const std::string> plain, gzip;
+};
 
 }  // namespace
 
@@ -318,27 +361,80 @@ bool HostAllowed(const std::string& hostHeader, const std::string& host, int por
   return false;
 }
 
+// One accepted connection. Everything it does runs on the one thread of its event loop.
+struct Connection : std::enable_shared_from_this<Connection> {
+  explicit Connection(tcp::socket socket) : stream(std::move(socket)) {}
+  beast::tcp_stream stream;
+  std::string address;
+  bool loopback = false;
+  // Guarded by the server's connection lock.
+  bool waiting = false;
+  std::list<std::shared_ptr<Connection>>::iterator waitingAt;
+  std::atomic<bool> streaming{false};
+
+  // On any thread: ends whatever the connection is doing.
+  void Drop() {
+    asio::post(stream.get_executor(), [self = shared_from_this()] {
+      beast::error_code ec;
+      self->stream.socket().shutdown(tcp::socket::shutdown_both, ec);
+      self->stream.close();
+    });
+  }
+};
+
 struct WebServer::Impl {
   Impl(GameLoop& l, EventHub& h, ServerOptions o) : loop(l), hub(h), options(std::move(o)) {}
 
   GameLoop& loop;
   EventHub& hub;
   ServerOptions options;
-  httplib::Server server;
-  std::thread thread;
+  // One event loop per thread, each with its own connections: a tap waits only behind the few
+  // connections that share its thread, never in one queue with every reader's.
+  std::vector<std::unique_ptr<asio::io_context>> ios = [] {
+    std::vector<std::unique_ptr<asio::io_context>> v;
+    for (int i = 0; i < kIoThreads; ++i) v.push_back(std::make_unique<asio::io_context>(1));
+    return v;
+  }();
+  std::size_t nextIo = 0;
+  tcp::acceptor acceptor{*ios.front()};
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work;
+  std::vector<std::thread> threads;
   int port = -1;
   fs::path webRoot;
   std::once_flag stopped;
-  int listenSocket = -1;
+  std::atomic<bool> stopping{false};
   std::string key;
   std::shared_ptr<SceneCache> sceneCache = std::make_shared<SceneCache>();
+  std::mutex buildMutex;
+  bool building = false;
+  std::vector<std::function<void(std::shared_ptr<SharedSceneData>)>> buildWaiters;
+  std::mutex filesMutex;
+  std::map<fs::path, FileEntry> files;
 
-  void Routes();
-  Handled Screen(const httplib::Request& req, httplib::Response& res);
-  void State(httplib::Response& res);
-  void Events(const httplib::Request& req, httplib::Response& res);
-  void Input(const httplib::Request& req, httplib::Response& res, const std::string& kind);
-  void File(const httplib::Request& req, httplib::Response& res);
+  std::mutex connMutex;
+  std::condition_variable connGone;
+  std::list<std::shared_ptr<Connection>> waitingList;  // the longest waiting first
+  std::unordered_map<std::string, std::size_t> perAddress;
+  std::unordered_map<Connection*, std::weak_ptr<Connection>> live;
+
+  bool Admit(const std::shared_ptr<Connection>& c);
+  void StartWaiting(const std::shared_ptr<Connection>& c);
+  void StopWaiting(const std::shared_ptr<Connection>& c);
+  void Leave(const std::shared_ptr<Connection>& c);
+
+  awaitable<void> Accept();
+  awaitable<void> Session(std::shared_ptr<Connection> c);
+  awaitable<bool> Write(Connection& c, const Answer& a, bool head, bool keepAlive);
+  awaitable<void> CloseGently(Connection& c);
+  awaitable<GameLoop::CallResult> OnGame(GameLoop::Work work);
+  std::optional<Answer> Screen(const Request& req, const std::string& path, const std::string& query);
+  awaitable<Answer> Route(const Request& req, const std::string& path);
+  awaitable<Answer> State(const Request& req);
+  // The scene as of now; at most one request asks the game thread for each version.
+  awaitable<std::shared_ptr<SharedSceneData>> CurrentScene();
+  awaitable<void> Events(Connection& c, const Request& req);
+  awaitable<Answer> Input(const Request& req, const std::string& kind);
+  Answer File(const Request& req, const std::string& path);
 };
 
 WebServer::WebServer(GameLoop& loop, EventHub& hub, ServerOptions options)
@@ -348,42 +444,42 @@ WebServer::WebServer(GameLoop& loop, EventHub& hub, ServerOptions options)
   s.webRoot = fs::canonical(s.options.webRoot, ec);
   if (ec) s.webRoot = fs::absolute(s.options.webRoot, ec).lexically_normal();
   if (!IsLoopback(Lower(s.options.host))) s.key = RandomKey();
-  const std::size_t workers = std::max<std::size_t>(s.options.workers, 4);
-  s.server.new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
-  s.server.set_tcp_nodelay(true);
-  // Only SO_REUSEADDR: the default SO_REUSEPORT would let a second game share the port.
-  s.server.set_socket_options([&s](socket_t sock) {
-    s.listenSocket = sock;
-    int yes = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
-  // An idle kept-alive connection holds up stop() for this long.
-  s.server.set_keep_alive_timeout(1);
-  s.server.set_keep_alive_max_count(100);
-  s.server.set_payload_max_length(kMaxBodyBytes);
-  s.server.set_default_headers({{"X-Content-Type-Options", "nosniff"}, {"Referrer-Policy", "no-referrer"}});
-  s.Routes();
 }
 
 WebServer::~WebServer() { Stop(); }
 
 bool WebServer::Bind(std::string& error) {
   Impl& s = *impl_;
-  if (s.options.port == 0) {
-    s.port = s.server.bind_to_any_port(s.options.host);
-  } else if (s.options.port > 0 && s.options.port <= 65535 && s.server.bind_to_port(s.options.host, s.options.port)) {
-    s.port = s.options.port;
-  } else {
-    s.port = -1;
+  const auto fail = [&](const std::string& reason) {
+    error = "cannot listen on " + Authority(s.options.host, s.options.port) + ": " + reason;
+    return false;
+  };
+  if (s.options.port < 0 || s.options.port > 65535) return fail("the port must be between 0 and 65535");
+  beast::error_code ec;
+  tcp::resolver resolver(*s.ios.front());
+  const auto found = resolver.resolve(s.options.host, std::to_string(s.options.port), tcp::resolver::passive, ec);
+  if (ec) return fail("cannot resolve the host '" + s.options.host + "': " + ec.message());
+  std::string reason = "no address to listen on";
+  for (const auto& entry : found) {
+    const tcp::endpoint endpoint = entry.endpoint();
+    s.acceptor.open(endpoint.protocol(), ec);
+    if (ec) {
+      reason = ec.message();
+      continue;
+    }
+    // Only SO_REUSEADDR, never SO_REUSEPORT: a second game must not share the port.
+    s.acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    s.acceptor.bind(endpoint, ec);
+    if (!ec) s.acceptor.listen(kListenBacklog, ec);
+    if (!ec) {
+      s.port = s.acceptor.local_endpoint().port();
+      return true;
+    }
+    reason = ec == asio::error::address_in_use ? "the port is already in use" : ec.message();
+    beast::error_code ignored;
+    s.acceptor.close(ignored);
   }
-  if (s.port > 0) {
-    // Linux takes a second listen() on a listening socket as a new backlog.
-    if (s.listenSocket >= 0) ::listen(s.listenSocket, kListenBacklog);
-    return true;
-  }
-  error = "cannot listen on " + Authority(s.options.host, s.options.port) + ": " +
-          BindFailure(s.options.host, s.options.port);
-  return false;
+  return fail(reason);
 }
 
 int WebServer::port() const { return impl_->port; }
@@ -397,238 +493,506 @@ const std::string& WebServer::key() const { return impl_->key; }
 
 void WebServer::Start() {
   Impl& s = *impl_;
-  if (s.port <= 0 || s.thread.joinable()) return;
-  s.thread = std::thread([&s] { s.server.listen_after_bind(); });
+  if (s.port <= 0 || !s.threads.empty()) return;
+  for (auto& io : s.ios) s.work.push_back(asio::make_work_guard(*io));
+  asio::co_spawn(s.acceptor.get_executor(), s.Accept(), asio::detached);
+  for (auto& io : s.ios) s.threads.emplace_back([io = io.get()] { io->run(); });
 }
 
 void WebServer::Stop() {
   Impl& s = *impl_;
   std::call_once(s.stopped, [&s] {
-    // Streams first: a provider only notices stop() between its waits.
+    s.stopping = true;
+    // Streams first: each writes its end and closes its connection.
     s.hub.Close();
-    s.server.stop();
-    if (s.port > 0 && s.thread.joinable()) ShutDownConnections(s.port);
-    if (s.thread.joinable()) s.thread.join();
+    if (!s.threads.empty()) {
+      asio::post(s.acceptor.get_executor(), [&s] {
+        beast::error_code ec;
+        s.acceptor.close(ec);
+      });
+      std::unique_lock lock(s.connMutex);
+      // Idle kept-alive connections would otherwise hold the stop for their whole wait.
+      for (auto& [raw, weak] : s.live)
+        if (auto c = weak.lock(); c && !c->streaming) c->Drop();
+      if (!s.connGone.wait_for(lock, std::chrono::milliseconds(400), [&s] { return s.live.empty(); }))
+        for (auto& [raw, weak] : s.live)
+          if (auto c = weak.lock()) c->Drop();
+      s.connGone.wait_for(lock, std::chrono::milliseconds(200), [&s] { return s.live.empty(); });
+    }
+    s.work.clear();
+    for (auto& io : s.ios) io->stop();
+    for (auto& t : s.threads) t.join();
   });
 }
 
-void WebServer::Impl::Routes() {
-  server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) { return Screen(req, res); });
+bool WebServer::Impl::Admit(const std::shared_ptr<Connection>& c) {
+  std::lock_guard lock(connMutex);
+  if (stopping) return false;
+  std::size_t& mine = perAddress[c->address];
+  if (!c->loopback && mine >= kMaxPerAddress) {
+    if (mine == 0) perAddress.erase(c->address);
+    return false;
+  }
+  ++mine;
+  live.emplace(c.get(), c);
+  return true;
+}
 
-  server.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request& req, httplib::Response& res) {
-    // An answer of our own, body or provider, stays as it is.
-    if (!res.body.empty() || res.has_header("Content-Type")) return Handled::Unhandled;
-    switch (res.status) {
-      case 404: JsonError(res, 404, "no such path: " + req.path); break;
-      case 413: JsonError(res, 400, "the body is over 16 KiB"); break;
-      case 400: JsonError(res, 400, "malformed request"); break;
-      default: JsonError(res, res.status, "request failed with HTTP " + std::to_string(res.status)); break;
+void WebServer::Impl::StartWaiting(const std::shared_ptr<Connection>& c) {
+  std::lock_guard lock(connMutex);
+  if (c->waiting) return;
+  if (waitingList.size() >= kMaxWaiting) {
+    const std::shared_ptr<Connection> oldest = waitingList.front();
+    waitingList.pop_front();
+    oldest->waiting = false;
+    oldest->Drop();
+  }
+  c->waitingAt = waitingList.insert(waitingList.end(), c);
+  c->waiting = true;
+}
+
+void WebServer::Impl::StopWaiting(const std::shared_ptr<Connection>& c) {
+  std::lock_guard lock(connMutex);
+  if (!c->waiting) return;
+  waitingList.erase(c->waitingAt);
+  c->waiting = false;
+}
+
+void WebServer::Impl::Leave(const std::shared_ptr<Connection>& c) {
+  StopWaiting(c);
+  std::lock_guard lock(connMutex);
+  if (auto it = perAddress.find(c->address); it != perAddress.end() && --it->second == 0) perAddress.erase(it);
+  live.erase(c.get());
+  connGone.notify_all();
+}
+
+awaitable<void> WebServer::Impl::Accept() {
+  for (;;) {
+    beast::error_code ec;
+    // Named, never temporaries inside a co_await: this compiler may destroy those twice.
+    asio::io_context& io = *ios[nextIo++ % ios.size()];
+    tcp::socket socket = co_await acceptor.async_accept(io, asio::redirect_error(use_awaitable, ec));
+    if (stopping || ec == asio::error::operation_aborted || !acceptor.is_open()) co_return;
+    if (ec) {
+      // Out of descriptors, most likely: give the open connections time to end.
+      asio::steady_timer pause(acceptor.get_executor(), std::chrono::milliseconds(50));
+      co_await pause.async_wait(asio::redirect_error(use_awaitable, ec));
+      continue;
     }
-    return Handled::Handled;
-  }));
+    socket.set_option(tcp::no_delay(true), ec);
+    asio::ip::address address = socket.remote_endpoint(ec).address();
+    if (ec) continue;
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    auto c = std::make_shared<Connection>(std::move(socket));
+    c->address = address.to_string();
+    c->loopback = address.is_loopback();
+    if (!Admit(c)) continue;  // closed as it goes
+    // In the order of arrival, whichever thread the connection goes on to.
+    StartWaiting(c);
+    asio::co_spawn(c->stream.get_executor(), Session(c), asio::detached);
+  }
+}
 
+awaitable<bool> WebServer::Impl::Write(Connection& c, const Answer& a, bool head, bool keepAlive) {
+  http::response<http::span_body<const char>> res{static_cast<http::status>(a.status), 11};
+  if (!a.type.empty()) res.set(http::field::content_type, a.type);
+  res.set("X-Content-Type-Options", "nosniff");
+  res.set("Referrer-Policy", "no-referrer");
+  bool cacheSet = false;
+  for (const auto& [name, value] : a.headers) {
+    res.insert(name, value);
+    cacheSet = cacheSet || beast::iequals(name, "Cache-Control");
+  }
   // The game's answers are never to be cached; the page's files are checked on every load.
-  server.set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
-    if (!res.has_header("Cache-Control")) res.set_header("Cache-Control", "no-store");
-  });
+  if (!cacheSet) res.set(http::field::cache_control, "no-store");
+  res.keep_alive(keepAlive);
+  res.content_length(a.bytes.size());
+  if (!head) res.body() = http::span_body<const char>::value_type(a.bytes.data(), a.bytes.size());
+  beast::error_code ec;
+  c.stream.expires_after(kWriteTime);
+  co_await http::async_write(c.stream, res, asio::redirect_error(use_awaitable, ec));
+  co_return !ec;
+}
 
-  server.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
-    std::string what = "unknown error";
-    try {
-      if (ep) std::rethrow_exception(ep);
-    } catch (const std::exception& e) {
-      what = e.what();
-    } catch (...) {
+// After a refusal whose request was not read to its end: the answer must reach the client before
+// the close, which would otherwise reset the connection over the unread bytes and lose it.
+awaitable<void> WebServer::Impl::CloseGently(Connection& c) {
+  beast::error_code ec;
+  c.stream.socket().shutdown(tcp::socket::shutdown_send, ec);
+  c.stream.expires_after(std::chrono::seconds(1));
+  char sink[4096];
+  for (std::size_t drained = 0; !ec && drained < 256 * 1024;)
+    drained += co_await c.stream.async_read_some(asio::buffer(sink), asio::redirect_error(use_awaitable, ec));
+  c.stream.close();
+}
+
+awaitable<GameLoop::CallResult> WebServer::Impl::OnGame(GameLoop::Work work) {
+  // No thread waits for the game: its answer comes back to the connection's own thread, or the time
+  // runs out there first.
+  return asio::async_initiate<decltype(use_awaitable), void(GameLoop::CallResult)>(
+      [this](auto handler, GameLoop::Work w) {
+        using Handler = decltype(handler);
+        const auto ex = asio::get_associated_executor(handler);
+        struct Pending {
+          Pending(Handler h, const decltype(ex)& e) : handler(std::move(h)), timer(e) {}
+          std::optional<Handler> handler;
+          asio::steady_timer timer;
+          void Answer(GameLoop::CallResult r) {
+            if (!handler) return;
+            Handler h = std::move(*handler);
+            handler.reset();
+            timer.cancel();
+            std::move(h)(std::move(r));
+          }
+        };
+        auto pending = std::make_shared<Pending>(std::move(handler), ex);
+        pending->timer.expires_after(kGameTime);
+        pending->timer.async_wait([pending](const beast::error_code& ec) {
+          if (!ec) pending->Answer({503, "the game did not answer in time"});
+        });
+        loop.CallThen(std::move(w), [pending, ex](const GameLoop::CallResult& r) {
+          asio::post(ex, [pending, r] { pending->Answer(r); });
+        });
+      },
+      use_awaitable, std::move(work));
+}
+
+awaitable<void> WebServer::Impl::Session(std::shared_ptr<Connection> c) {
+  struct Leaving {
+    Impl& s;
+    std::shared_ptr<Connection> c;
+    ~Leaving() { s.Leave(c); }
+  } leaving{*this, c};
+  beast::flat_buffer buffer(kMaxHeaderBytes + kMaxBodyBytes + 16 * 1024);
+  while (!stopping) {
+    StartWaiting(c);
+    http::request_parser<http::string_body> parser;
+    parser.header_limit(static_cast<std::uint32_t>(kMaxHeaderBytes));
+    parser.body_limit(kMaxBodyBytes);
+    beast::error_code ec;
+    c->stream.expires_after(options.headerTime);
+    co_await http::async_read_header(c->stream, buffer, parser, asio::redirect_error(use_awaitable, ec));
+    std::string target, query;
+    std::optional<std::string> path;
+    if (!ec) {
+      const Request& req = parser.get();
+      target = std::string(req.target());
+      const std::size_t mark = target.find('?');
+      if (mark != std::string::npos) query = target.substr(mark + 1);
+      path = PercentDecoded(std::string_view(target).substr(0, mark));
+      // Refusals that need only the headers come before any of the body is read.
+      if (auto refusal = Screen(req, path.value_or(""), query)) {
+        StopWaiting(c);
+        const bool keep = parser.is_done() && req.keep_alive() && !stopping;
+        if (!co_await Write(*c, *refusal, false, keep)) co_return;
+        if (keep) continue;
+        co_await CloseGently(*c);
+        co_return;
+      }
+      if (!parser.is_done()) {
+        c->stream.expires_after(options.bodyTime);
+        co_await http::async_read(c->stream, buffer, parser, asio::redirect_error(use_awaitable, ec));
+      }
     }
-    JsonError(res, 500, "internal error: " + what);
-  });
+    StopWaiting(c);
+    if (ec) {
+      std::optional<Answer> refusal;
+      if (ec == http::error::header_limit) refusal = JsonError(431, "the request's headers are over 64 KiB");
+      else if (ec == http::error::body_limit) refusal = JsonError(400, "the body is over 16 KiB");
+      else if (ec == http::error::bad_content_length) refusal = JsonError(400, "only one Content-Length may be given, a plain number");
+      else if (ec.category() == beast::http::make_error_code(http::error::bad_target).category() &&
+               ec != http::error::end_of_stream && ec != http::error::partial_message)
+        refusal = JsonError(400, "malformed request");
+      if (refusal && co_await Write(*c, *refusal, false, false)) co_await CloseGently(*c);
+      co_return;
+    }
+    c->stream.expires_never();
+    const Request& req = parser.get();
+    if (path && *path == "/api/events" && req.method() == http::verb::get) {
+      co_await Events(*c, req);
+      co_return;
+    }
+    Answer answer = JsonError(404, "no such path: " + target);
+    if (path) answer = co_await Route(req, *path);
+    const bool keep = req.keep_alive() && !answer.close && !stopping;
+    if (!co_await Write(*c, answer, req.method() == http::verb::head, keep) || !keep) {
+      beast::error_code ignored;
+      c->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+      co_return;
+    }
+  }
+}
 
-  server.Get("/api/state", [this](const httplib::Request&, httplib::Response& res) { State(res); });
-  server.Get("/api/events", [this](const httplib::Request& req, httplib::Response& res) { Events(req, res); });
-  for (const char* kind : {"tap", "input", "slider"}) {
-    const std::string path = std::string("/api/") + kind;
-    server.Post(path, [this, kind](const httplib::Request& req, httplib::Response& res) { Input(req, res, kind); });
-    server.Get(path, [](const httplib::Request&, httplib::Response& res) {
-      res.set_header("Allow", "POST");
-      JsonError(res, 405, "use POST");
-    });
+// Refusals that need only the headers, before any body is read.
+std::optional<Answer> WebServer::Impl::Screen(const Request& req, const std::string& path, const std::string& query) {
+  if (!HostAllowed(Header(req, http::field::host), options.host, port))
+    return JsonError(403, "this server answers only to " + Authority(options.host, port));
+  const std::string method(req.method_string());
+  // The time is nobody's secret, and the game's own time request carries no key.
+  const bool open = method == "GET" && path == "/api/timezone/UTC";
+  if (!key.empty() && !open && !CookieHasKey(req, key)) {
+    // The printed address: the key moves into a cookie the page's scripts cannot read, and out of
+    // the address bar and the history.
+    if (const auto given = QueryParam(query, "key"); method == "GET" && given && SameKey(*given, key)) {
+      Answer a;
+      a.status = 303;
+      a.headers = {{"Location", "/"}, {"Set-Cookie", std::string(kKeyCookie) + "=" + key + "; Path=/; HttpOnly; SameSite=Strict"}};
+      return a;
+    }
+    return JsonError(401, "this game lets in only its player: open the address it printed, with its key");
+  }
+  // Two lengths could frame the body two ways; no honest client sends them.
+  if (HeaderCount(req, http::field::content_length) > 1) return JsonError(400, "only one Content-Length may be given");
+  if (const char* wanted = PathMethod(path)) {
+    if (method != wanted && !(std::string(wanted) == "GET" && method == "HEAD")) {
+      Answer a = JsonError(405, std::string("use ") + wanted);
+      a.headers.emplace_back("Allow", wanted);
+      return a;
+    }
+  }
+  if (method != "POST") return std::nullopt;
+
+  if (req.count(http::field::transfer_encoding) || req.count(http::field::content_encoding))
+    return JsonError(400, "send the body plain, with a Content-Length");
+  if (!req.count(http::field::content_length)) return JsonError(411, "a Content-Length is needed");
+
+  const std::string origin = Header(req, http::field::origin);
+  if (req.count(http::field::origin)) {
+    const std::string prefix = "http://";
+    // Off loopback, only the very host the player opened; any address of the machine would do
+    // for a wildcard bind otherwise.
+    const bool sameHost = key.empty() ? HostAllowed(origin.substr(std::min(origin.size(), prefix.size())), options.host, port)
+                                      : Lower(Trim(origin)) == prefix + Lower(Trim(Header(req, http::field::host)));
+    if (Lower(origin).rfind(prefix, 0) != 0 || !sameHost) return JsonError(403, "cross-site requests are refused (Origin: " + origin + ")");
+  }
+  if (Lower(std::string(req["Sec-Fetch-Site"])) == "cross-site") return JsonError(403, "cross-site requests are refused");
+  const std::string type = Header(req, http::field::content_type);
+  if (Lower(Trim(type.substr(0, type.find(';')))) != "application/json") return JsonError(415, "the body must be application/json");
+  return std::nullopt;
+}
+
+awaitable<Answer> WebServer::Impl::Route(const Request& req, const std::string& path) {
+  const bool get = req.method() == http::verb::get || req.method() == http::verb::head;
+  if (path == "/api/state") co_return co_await State(req);
+  for (const char* name : {"tap", "input", "slider"}) {
+    const std::string kind = name;
+    if (path == "/api/" + kind) co_return co_await Input(req, kind);
   }
   // The game's own UTC time service, which the daily rewards ask by default.
-  server.Get("/api/timezone/UTC", [](const httplib::Request&, httplib::Response& res) {
+  if (path == "/api/timezone/UTC" && get) {
     const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
     gmtime_r(&t, &utc);
     char text[40];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S+00:00", &utc);
-    res.set_content(nlohmann::json{{"utc_datetime", text}}.dump(), "application/json");
-  });
-  server.Post("/api/(state|events)", [](const httplib::Request&, httplib::Response& res) {
-    res.set_header("Allow", "GET");
-    JsonError(res, 405, "use GET");
-  });
-  server.Get("/api/.*", [](const httplib::Request& req, httplib::Response& res) {
-    JsonError(res, 404, "no such path: " + req.path);
-  });
-  server.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { File(req, res); });
+    Answer a;
+    a.type = "application/json";
+    a.Own(nlohmann::json{{"utc_datetime", text}}.dump());
+    co_return a;
+  }
+  if (path.rfind("/api/", 0) == 0 || !get) co_return JsonError(404, "no such path: " + path);
+  co_return File(req, path);
 }
 
-// Refusals that need only the headers, before any body is read.
-Handled WebServer::Impl::Screen(const httplib::Request& req, httplib::Response& res) {
-  std::size_t headerBytes = 0;
-  for (const auto& [name, value] : req.headers) headerBytes += name.size() + value.size() + 4;
-  if (headerBytes > kMaxHeaderBytes) {
-    JsonError(res, 431, "the request's headers are over 64 KiB");
-    return Handled::Handled;
-  }
-  if (!HostAllowed(req.get_header_value("Host"), options.host, port)) {
-    JsonError(res, 403, "this server answers only to " + Authority(options.host, port));
-    return Handled::Handled;
-  }
-  // The time is nobody's secret, and the game's own time request carries no key.
-  const bool open = req.method == "GET" && req.path == "/api/timezone/UTC";
-  if (!key.empty() && !open && !CookieHasKey(req, key)) {
-    // The printed address: the key moves into a cookie the page's scripts cannot read, and out of
-    // the address bar and the history.
-    if (req.method == "GET" && req.has_param("key") && SameKey(req.get_param_value("key"), key)) {
-      res.status = 303;
-      res.set_header("Location", "/");
-      res.set_header("Set-Cookie", std::string(kKeyCookie) + "=" + key + "; Path=/; HttpOnly; SameSite=Strict");
-      return Handled::Handled;
-    }
-    JsonError(res, 401, "this game lets in only its player: open the address it printed, with its key");
-    return Handled::Handled;
-  }
-  // Two lengths could frame the body two ways; no honest client sends them.
-  if (req.get_header_value_count("Content-Length") > 1) {
-    JsonError(res, 400, "only one Content-Length may be given");
-    return Handled::Handled;
-  }
-  if (const char* method = PathMethod(req.path)) {
-    const bool allowed = req.method == method || (std::string(method) == "GET" && req.method == "HEAD");
-    if (!allowed) {
-      res.set_header("Allow", method);
-      JsonError(res, 405, std::string("use ") + method);
-      return Handled::Handled;
-    }
-  }
-  if (req.method != "POST") return Handled::Unhandled;
-
-  // httplib would read a chunked or compressed body without the size limit.
-  if (req.has_header("Transfer-Encoding") || req.has_header("Content-Encoding")) {
-    JsonError(res, 400, "send the body plain, with a Content-Length");
-    return Handled::Handled;
-  }
-  if (!req.has_header("Content-Length")) {
-    JsonError(res, 411, "a Content-Length is needed");
-    return Handled::Handled;
-  }
-  // A moderate excess is read and dropped by httplib, keeping the connection usable; a huge claim
-  // is refused before a byte of it is read.
-  const std::string length = req.get_header_value("Content-Length");
-  if (length.size() > 7 || length.find_first_not_of("0123456789") != std::string::npos) {
-    JsonError(res, 400, "the body is over 16 KiB");
-    return Handled::Handled;
-  }
-
-  const std::string origin = req.get_header_value("Origin");
-  if (req.has_header("Origin")) {
-    const std::string prefix = "http://";
-    // Off loopback, only the very host the player opened; any address of the machine would do
-    // for a wildcard bind otherwise.
-    const bool sameHost = key.empty() ? HostAllowed(origin.substr(std::min(origin.size(), prefix.size())), options.host, port)
-                                      : Lower(Trim(origin)) == prefix + Lower(Trim(req.get_header_value("Host")));
-    if (Lower(origin).rfind(prefix, 0) != 0 || !sameHost) {
-      JsonError(res, 403, "cross-site requests are refused (Origin: " + origin + ")");
-      return Handled::Handled;
-    }
-  }
-  if (Lower(req.get_header_value("Sec-Fetch-Site")) == "cross-site") {
-    JsonError(res, 403, "cross-site requests are refused");
-    return Handled::Handled;
-  }
-  const std::string type = req.get_header_value("Content-Type");
-  if (Lower(Trim(type.substr(0, type.find(';')))) != "application/json") {
-    JsonError(res, 415, "the body must be application/json");
-    return Handled::Handled;
-  }
-  return Handled::Unhandled;
-}
-
-void WebServer::Impl::State(httplib::Response& res) {
+awaitable<std::shared_ptr<SharedSceneData>> WebServer::Impl::CurrentScene() {
   // Unchanged since it was last built: the game thread is not asked at all.
-  if (const auto found = sceneCache->Find(loop.flushedVersion())) return res.set_content(*found, "application/json");
-  auto out = std::make_shared<std::shared_ptr<const std::string>>();
-  const auto r = loop.Call([out, cache = sceneCache](engine::Game& g) { *out = SharedScene(*cache, g); });
-  if (!r.ok()) return JsonError(res, r.status, r.error);
-  res.set_content(**out, "application/json");
-}
-
-void WebServer::Impl::Events(const httplib::Request& req, httplib::Response& res) {
-  const auto refuse = [&] {
-    res.status = 503;
-    res.set_header("Connection", "close");
-    auto body = std::make_shared<const std::string>(
-        Dump({{"error", "no event stream can be opened now (too many open, or shutting down)"}}));
-    res.set_content_provider(
-        body->size(), "application/json",
-        [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-          return sink.write(body->data() + offset, std::min(length, body->size() - offset));
+  if (auto found = sceneCache->Find(loop.flushedVersion())) co_return found;
+  bool lead = false;
+  {
+    std::lock_guard lock(buildMutex);
+    lead = !building;
+    building = true;
+  }
+  if (!lead) {
+    // Another reader has asked the game for this version already: wait for its answer.
+    co_return co_await asio::async_initiate<decltype(use_awaitable), void(std::shared_ptr<SharedSceneData>)>(
+        [this](auto handler) {
+          using Handler = decltype(handler);
+          auto shared = std::make_shared<Handler>(std::move(handler));
+          const auto ex = asio::get_associated_executor(*shared);
+          auto answer = [shared, ex](std::shared_ptr<SharedSceneData> data) {
+            asio::post(ex, [shared, data = std::move(data)]() mutable { std::move(*shared)(std::move(data)); });
+          };
+          std::unique_lock lock(buildMutex);
+          if (building) return buildWaiters.push_back(std::move(answer));
+          lock.unlock();
+          std::lock_guard cacheLock(sceneCache->mutex);
+          answer(sceneCache->data);
         },
-        [address = req.remote_addr, client = req.remote_port, port = port](bool) { CloseAfterAnswer(address, client, port); });
-  };
-  if (hub.full()) return refuse();
-  auto stream = std::make_shared<std::shared_ptr<EventStream>>();
-  EventHub* h = &hub;
-  const auto r = loop.Call([stream, h, cache = sceneCache](engine::Game& g) {
-    // The page reconnects after a second when the stream drops.
-    // The save notice only while there is one: a fresh scene clears the page's.
-    const bool unsaved = g.store && !g.store->saveProblem().empty();
-    *stream = h->Subscribe("retry: 1000\n" + SseMessage("scene", *SharedScene(*cache, g)) +
-                           (unsaved ? SseMessage("savenotice", SaveNoticeEventData(g)) : std::string()));
-  });
-  if (!r.ok()) return JsonError(res, r.status, r.error);
-  if (!*stream) return refuse();
-
-  const auto ping = options.pingInterval;
-  const auto wait = std::min<std::chrono::milliseconds>(ping, std::chrono::seconds(1));
-  auto lastWrite = std::chrono::steady_clock::now();
-  res.set_chunked_content_provider(
-      "text/event-stream",
-      [s = *stream, ping, wait, lastWrite](std::size_t, httplib::DataSink& sink) mutable {
-        std::vector<std::string> messages;
-        const bool open = s->Next(messages, wait);
-        const auto now = std::chrono::steady_clock::now();
-        for (const auto& m : messages)
-          if (!sink.write(m.data(), m.size())) return false;
-        if (!messages.empty()) lastWrite = now;
-        if (!open) {
-          sink.done();
-          return true;
-        }
-        if (now - lastWrite >= ping) {
-          static const std::string kPing = ": ping\n\n";
-          if (!sink.write(kPing.data(), kPing.size())) return false;
-          lastWrite = now;
-        }
-        return true;
-      },
-      [h, s = *stream](bool) { h->Unsubscribe(s); });
+        use_awaitable);
+  }
+  auto out = std::make_shared<std::shared_ptr<SharedSceneData>>();
+  GameLoop::Work build = [out, cache = sceneCache](engine::Game& g) { *out = SharedScene(*cache, g); };
+  const auto r = co_await OnGame(std::move(build));
+  const std::shared_ptr<SharedSceneData> data = r.ok() ? *out : nullptr;
+  std::vector<std::function<void(std::shared_ptr<SharedSceneData>)>> waiters;
+  {
+    std::lock_guard lock(buildMutex);
+    waiters.swap(buildWaiters);
+    building = false;
+  }
+  for (auto& w : waiters) w(data);
+  co_return data;
 }
 
-void WebServer::Impl::Input(const httplib::Request& req, httplib::Response& res, const std::string& kind) {
-  const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
-  if (body.is_discarded()) return JsonError(res, 400, "the body is not valid JSON");
-  if (!body.is_object()) return JsonError(res, 400, "the body must be a JSON object");
-  if (!body.contains("name") || !body["name"].is_string()) return JsonError(res, 400, "'name' must be a string");
+awaitable<Answer> WebServer::Impl::State(const Request& req) {
+  const std::shared_ptr<SharedSceneData> data = co_await CurrentScene();
+  if (!data) co_return JsonError(503, "the game did not answer in time");
+  Answer a;
+  a.type = "application/json";
+  a.headers.emplace_back("Vary", "Accept-Encoding");
+  if (AcceptsGzip(Header(req, http::field::accept_encoding))) {
+    a.bytes = data->JsonGzip();
+    a.headers.emplace_back("Content-Encoding", "gzip");
+  } else {
+    a.bytes = *data->json;
+  }
+  a.owner = data;
+  co_return a;
+}
+
+awaitable<void> WebServer::Impl::Events(Connection& connection, const Request& req) {
+  Connection* c = &connection;
+  const auto refuse = [&]() -> awaitable<void> {
+    Answer a = JsonError(503, "no event stream can be opened now (too many open, or shutting down)");
+    if (co_await Write(*c, a, false, false)) co_await CloseGently(*c);
+  };
+  // Refused before the game is asked, so a flood of streams costs the game nothing.
+  if (hub.full() || stopping) {
+    co_await refuse();
+    co_return;
+  }
+  struct Opened {
+    std::shared_ptr<EventStream> stream;
+    std::shared_ptr<SharedSceneData> scene;
+  };
+  auto opened = std::make_shared<Opened>();
+  EventHub* h = &hub;
+  GameLoop::Work subscribe = [opened, h, cache = sceneCache](engine::Game& g) {
+    opened->scene = SharedScene(*cache, g);
+    std::vector<Message> first{opened->scene->Opening()};
+    // The save notice only while there is one: a fresh scene clears the page's.
+    if (g.store && !g.store->saveProblem().empty())
+      first.push_back(std::make_shared<const std::string>(SseMessage("savenotice", SaveNoticeEventData(g))));
+    opened->stream = h->Subscribe(std::move(first));
+  };
+  const auto r = co_await OnGame(std::move(subscribe));
+  if (!r.ok()) {
+    const Answer failed = FromCall(r);
+    if (co_await Write(*c, failed, false, false)) co_await CloseGently(*c);
+    co_return;
+  }
+  if (!opened->stream) {
+    co_await refuse();
+    co_return;
+  }
+  const std::shared_ptr<EventStream> stream = opened->stream;
+  c->streaming = true;
+
+  struct Waker {
+    explicit Waker(const asio::any_io_executor& ex) : timer(ex) {}
+    asio::steady_timer timer;
+    bool woken = false;
+  };
+  auto waker = std::make_shared<Waker>(c->stream.get_executor());
+  stream->SetWake([waker, ex = c->stream.get_executor()] {
+    asio::post(ex, [waker] {
+      waker->woken = true;
+      waker->timer.cancel();
+    });
+  });
+
+  // Sync-flushed, each message is decoded as it arrives; the scene's part is compressed once for all.
+  const bool zipped = AcceptsGzip(Header(req, http::field::accept_encoding));
+  std::string head =
+      "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n"
+      "X-Content-Type-Options: nosniff\r\nReferrer-Policy: no-referrer\r\nTransfer-Encoding: chunked\r\n";
+  if (zipped) head += "Content-Encoding: gzip\r\nVary: Accept-Encoding\r\n";
+  head += "\r\n";
+  std::unique_ptr<GzipStream> zip;
+  const auto ping = options.pingInterval;
+  auto lastWrite = std::chrono::steady_clock::now();
+  beast::error_code ec;
+  bool headSent = false;
+  for (;;) {
+    std::vector<Message> messages;
+    waker->woken = false;
+    const bool open = stream->Next(messages, std::chrono::milliseconds(0));
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<std::string> owned;
+    std::vector<std::string_view> parts;
+    owned.reserve(messages.size() + 2);
+    for (const Message& m : messages) {
+      if (!zipped) {
+        parts.push_back(*m);
+      } else if (!zip && m == opened->scene->Opening()) {
+        parts.push_back(opened->scene->OpeningGzip().bytes);
+        zip = std::make_unique<GzipStream>(opened->scene->OpeningGzip());
+      } else {
+        if (!zip) {
+          const GzipOpening empty = GzipOpen("");
+          owned.push_back(empty.bytes);
+          zip = std::make_unique<GzipStream>(empty);
+        }
+        owned.push_back(zip->Add(*m));
+      }
+    }
+    if (messages.empty() && open && now - lastWrite >= ping) {
+      static const std::string kPing = ": ping\n\n";
+      if (zip) owned.push_back(zip->Add(kPing));
+      else parts.push_back(kPing);
+    }
+    if (!open && zip) owned.push_back(zip->Finish());
+    for (const std::string& o : owned) parts.push_back(o);
+    std::size_t size = 0;
+    for (auto p : parts) size += p.size();
+    std::vector<asio::const_buffer> buffers;
+    std::string chunkHead;
+    if (!headSent) {
+      buffers.push_back(asio::buffer(head));
+      headSent = true;
+    }
+    if (size > 0) {
+      std::ostringstream hex;
+      hex << std::hex << size << "\r\n";
+      chunkHead = hex.str();
+      buffers.push_back(asio::buffer(chunkHead));
+      for (auto p : parts) buffers.push_back(asio::buffer(p.data(), p.size()));
+      buffers.push_back(asio::buffer("\r\n", 2));
+    }
+    if (!open) buffers.push_back(asio::buffer("0\r\n\r\n", 5));
+    if (!buffers.empty()) {
+      c->stream.expires_after(kWriteTime);
+      co_await asio::async_write(c->stream, buffers, asio::redirect_error(use_awaitable, ec));
+      if (ec) break;
+      lastWrite = now;
+    }
+    if (!open) break;
+    if (!waker->woken) {
+      waker->timer.expires_at(lastWrite + ping);
+      co_await waker->timer.async_wait(asio::redirect_error(use_awaitable, ec));
+    }
+  }
+  stream->SetWake({});
+  hub.Unsubscribe(stream);
+  beast::error_code ignored;
+  c->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+}
+
+awaitable<Answer> WebServer::Impl::Input(const Request& req, const std::string& kind) {
+  const nlohmann::json body = nlohmann::json::parse(req.body(), nullptr, false);
+  if (body.is_discarded()) co_return JsonError(400, "the body is not valid JSON");
+  if (!body.is_object()) co_return JsonError(400, "the body must be a JSON object");
+  if (!body.contains("name") || !body["name"].is_string()) co_return JsonError(400, "'name' must be a string");
   const std::string name = body["name"].get<std::string>();
 
   std::string text;
   float value = 0;
   if (kind == "input") {
-    if (!body.contains("text") || !body["text"].is_string()) return JsonError(res, 400, "'text' must be a string");
+    if (!body.contains("text") || !body["text"].is_string()) co_return JsonError(400, "'text' must be a string");
     text = body["text"].get<std::string>();
   } else if (kind == "slider") {
-    if (!body.contains("value") || !body["value"].is_number()) return JsonError(res, 400, "'value' must be a number");
+    if (!body.contains("value") || !body["value"].is_number()) co_return JsonError(400, "'value' must be a number");
     // Out of float's range the conversion is undefined; the slider clamps to its own range anyway.
     constexpr double kMax = std::numeric_limits<float>::max();
     value = static_cast<float>(std::clamp(body["value"].get<double>(), -kMax, kMax));
@@ -639,36 +1003,76 @@ void WebServer::Impl::Input(const httplib::Request& req, httplib::Response& res,
     std::uint64_t version = 0;
   };
   auto out = std::make_shared<Outcome>();
-  const auto r = loop.Call([out, kind, name, text, value](engine::Game& g) {
+  GameLoop::Work run = [out, kind, name, text, value](engine::Game& g) {
+    // A widget under a screen stacked above it is out of the page's reach.
+    const engine::GameObject* o = g.scene.Find(name);
+    if (const engine::GameObject* cover = o && o->activeInHierarchy() ? g.CoveringLayer(*o) : nullptr) {
+      out->result = {409, "'" + name + "' is covered by '" + cover->name() + "'"};
+      return;
+    }
     if (kind == "tap") out->result = g.Tap(name);
     else if (kind == "input") out->result = g.Type(name, text);
     else out->result = g.Slide(name, value);
     out->version = g.scene.version();
-  });
-  if (!r.ok()) return JsonError(res, r.status, r.error);
-  if (!out->result.ok()) return JsonError(res, out->result.status, out->result.error);
-  res.set_content(Dump({{"version", out->version}}), "application/json");
+  };
+  const auto r = co_await OnGame(std::move(run));
+  if (!r.ok()) co_return FromCall(r);
+  if (!out->result.ok()) co_return JsonError(static_cast<unsigned>(out->result.status), out->result.error);
+  Answer a;
+  a.type = "application/json";
+  a.Own(Dump({{"version", out->version}}));
+  co_return a;
 }
 
-void WebServer::Impl::File(const httplib::Request& req, httplib::Response& res) {
-  const auto rel = WebPath(req.path);
-  if (!rel) return JsonError(res, 404, "no such file: " + req.path);
+Answer WebServer::Impl::File(const Request& req, const std::string& path) {
+  const auto rel = WebPath(path);
+  if (!rel) return JsonError(404, "no such file: " + path);
   std::error_code ec;
   // Canonical, so a symbolic link cannot lead out of the web root either.
   const fs::path file = fs::canonical(webRoot / *rel, ec);
-  if (ec || !Within(webRoot, file) || !fs::is_regular_file(file, ec)) return JsonError(res, 404, "no such file: " + req.path);
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream data;
-  data << in.rdbuf();
-  if (!in && !in.eof()) return JsonError(res, 500, "cannot read " + req.path);
-  res.set_header("Cache-Control", "no-cache");
-  if (file.extension() == ".html") {
-    res.set_header("Content-Security-Policy",
-                   "default-src 'self'; script-src 'self'; style-src 'self'; img-src 'self' data:; "
-                   "connect-src 'self'; media-src 'none'; object-src 'none'; base-uri 'none'; "
-                   "form-action 'none'; frame-ancestors 'none'");
+  if (ec || !Within(webRoot, file) || !fs::is_regular_file(file, ec)) return JsonError(404, "no such file: " + path);
+  const auto time = fs::last_write_time(file, ec);
+  const auto size = fs::file_size(file, ec);
+  const std::string type = ContentType(file);
+  std::shared_ptr<const std::string> plain, gzip;
+  {
+    std::lock_guard lock(filesMutex);
+    if (auto it = files.find(file); it != files.end() && it->second.time == time && it->second.size == size) {
+      plain = it->second.plain;
+      gzip = it->second.gzip;
+    }
   }
-  res.set_content(data.str(), ContentType(file));
+  if (!plain) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream data;
+    data << in.rdbuf();
+    if (!in && !in.eof()) return JsonError(500, "cannot read " + path);
+    plain = std::make_shared<const std::string>(data.str());
+    if (Compressible(type)) gzip = std::make_shared<const std::string>(Gzip(*plain));
+    std::lock_guard lock(filesMutex);
+    files[file] = FileEntry{time, size, plain, gzip};
+  }
+  Answer a;
+  a.type = type;
+  a.headers.emplace_back("Cache-Control", "no-cache");
+  if (file.extension() == ".html") {
+    a.headers.emplace_back("Content-Security-Policy",
+                           "default-src 'self'; script-src 'self'; style-src 'self'; img-src 'self' data:; "
+                           "connect-src 'self'; media-src 'none'; object-src 'none'; base-uri 'none'; "
+                           "form-action 'none'; frame-ancestors 'none'");
+  }
+  if (gzip) {
+    a.headers.emplace_back("Vary", "Accept-Encoding");
+    if (AcceptsGzip(Header(req, http::field::accept_encoding))) {
+      a.headers.emplace_back("Content-Encoding", "gzip");
+      a.bytes = *gzip;
+      a.owner = gzip;
+      return a;
+    }
+  }
+  a.bytes = *plain;
+  a.owner = plain;
+  return a;
 }
 
 }  // namespace app

@@ -15,8 +15,10 @@ struct ServerOptions {
   std::string webRoot;
   // An idle stream hears a comment this often, so proxies and the page know it is alive.
   std::chrono::milliseconds pingInterval{15000};
-  // Each open stream holds a worker for as long as it is open: keep room for requests.
-  std::size_t workers = 32;
+  // A request's headers arrive within this in all, counted from the connection's first byte or
+  // the last answer however slowly they trickle; its body within the second after them.
+  std::chrono::milliseconds headerTime{5000};
+  std::chrono::milliseconds bodyTime{5000};
 };
 
 inline constexpr const char* kKeyCookie = "kolvrane_key";
@@ -41,9 +43,9 @@ class WebServer {
   std::string url() const;
   // Off loopback every request must carry this key; empty on loopback.
   const std::string& key() const;
-  // Serves on its own thread.
+  // Serves on threads of its own.
   void Start();
-  // Ends the open streams, then stops serving. Waits for the workers to finish.
+  // Ends the open streams and closes every connection, then stops serving.
   void Stop();
 
  private:

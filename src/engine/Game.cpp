@@ -1,5 +1,8 @@
 #include "engine/Game.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 
@@ -12,6 +15,54 @@ std::string JoinProblems(const std::vector<std::string>& problems) {
   for (const auto& p : problems) s += "\n  " + p;
   return s;
 }
+
+int Depth(const GameObject& o) {
+  int d = 0;
+  for (const GameObject* p = o.parent(); p; p = p->parent()) ++d;
+  return d;
+}
+
+// A panel of a layer, as the page tells them: it covers the canvas, or dims it behind a card.
+bool IsPanel(const GameObject& layer, const GameObject& child) {
+  const std::string classes = child.ui.is_object() && child.ui.contains("class") && child.ui["class"].is_string()
+                                  ? " " + child.ui["class"].get<std::string>() + " "
+                                  : "";
+  if (classes.find(" panel ") != std::string::npos) return true;
+  const bool laidOut = layer.ui.is_object() && layer.ui.contains("layout");
+  return child.kind() == "object" && layer.kind() == "object" && !child.children().empty() && !laidOut;
+}
+
+float Dimension(const nlohmann::json& ui, const char* name, float fallback) {
+  return ui.is_object() && ui.contains(name) && ui[name].is_number() ? ui[name].get<float>() : fallback;
+}
+
+// Whether a shown panel lies over the canvas: a card dims the whole canvas behind it; a full panel
+// covers it unless it is parked off the canvas, and from the start of a slide onto it.
+bool Covers(const Tweens& tweens, const GameObject& canvas, const GameObject& panel) {
+  if (panel.ui.is_object() && (panel.ui.contains("w") || panel.ui.contains("h"))) return true;
+  const auto over = [&](Vec2 at) {
+    return std::abs(at.x) < Dimension(canvas.ui, "width", 700) && std::abs(at.y) < Dimension(canvas.ui, "height", 1400);
+  };
+  const Vec2* going = tweens.Destination(panel.rect);
+  return over(panel.rect.anchoredPosition()) || (going && over(*going));
+}
+
+// The layer of the canvas, stacked above the one `o` is in, whose shown panel the page draws over
+// it; null when nothing covers it. Later children of the canvas draw on top.
+const GameObject* CoveredBy(const Tweens& tweens, const GameObject& o) {
+  if (Depth(o) < 2) return nullptr;
+  const GameObject* layer = &o;
+  while (Depth(*layer) > 2) layer = layer->parent();
+  const GameObject& canvas = *layer->parent();
+  const auto& layers = canvas.children();
+  for (auto it = std::find(layers.begin(), layers.end(), layer) + 1; it < layers.end(); ++it) {
+    if (!(*it)->activeSelf()) continue;
+    for (const GameObject* child : (*it)->children())
+      if (child->activeSelf() && IsPanel(**it, *child) && Covers(tweens, canvas, *child)) return *it;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 SceneError::SceneError(std::vector<std::string> p) : std::runtime_error(JoinProblems(p)), problems(std::move(p)) {}
@@ -120,6 +171,8 @@ InputResult Game::Slide(const std::string& name, float value) {
   AfterInput();
   return {};
 }
+
+const GameObject* Game::CoveringLayer(const GameObject& o) const { return CoveredBy(tweens, o); }
 
 void Game::AfterInput() {
   for (auto& c : components_) c->AfterInput();

@@ -111,6 +111,9 @@ class Game {
   InputResult Tap(const std::string& name);
   InputResult Type(const std::string& name, const std::string& text);
   InputResult Slide(const std::string& name, float value);
+  // The layer of the canvas stacked above `o` whose shown panel the page draws over it, so the
+  // page cannot deliver a touch to it; null when nothing covers it.
+  const GameObject* CoveringLayer(const GameObject& o) const;
 
   RoutineRef StartRoutine(const void* owner, Routine routine) { return routines.Start(owner, std::move(routine)); }
 

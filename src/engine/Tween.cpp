@@ -48,4 +48,10 @@ void Tweens::Advance(double dt) {
     if (cb) cb();
 }
 
+const Vec2* Tweens::Destination(const RectTransform& target) const {
+  for (auto it = tweens_.rbegin(); it != tweens_.rend(); ++it)
+    if (it->target == &target) return &it->to;
+  return nullptr;
+}
+
 }  // namespace engine

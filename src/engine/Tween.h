@@ -18,6 +18,8 @@ class Tweens {
                     Ease ease = Ease::OutQuad);
   void Advance(double dt);
   std::size_t running() const { return tweens_.size(); }
+  // Where the last tween running on `target` takes it, if one is.
+  const Vec2* Destination(const RectTransform& target) const;
 
  private:
   struct Tween {

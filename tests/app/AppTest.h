@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <map>
@@ -18,6 +19,7 @@
 
 #include "app/EventHub.h"
 #include "app/GameLoop.h"
+#include "app/GameSetup.h"
 #include "app/PageTest.h"
 #include "app/WebServer.h"
 #include "engine/Game.h"
@@ -32,6 +34,9 @@ struct TestServerOptions {
   int frameRate = 60;
   std::string webRoot = WebRoot();
   std::string host = "127.0.0.1";  // the address bound; clients still connect over loopback
+  std::chrono::milliseconds headerTime{5000};
+  std::chrono::milliseconds bodyTime{5000};
+  bool shippedGame = false;  // the whole game on the shipped scene instead of the page-test scene
 };
 
 // The page-test game served on 127.0.0.1 at a free port.
@@ -39,9 +44,13 @@ class TestServer {
  public:
   explicit TestServer(TestServerOptions options = {}) {
     engine::GameConfig config;
-    config.sceneDir = TestSceneDir();
     config.random = std::make_unique<engine::SeededRandom>(1);
-    game_ = app::CreatePageTestGame(std::move(config));
+    if (options.shippedGame) {
+      game_ = app::CreateGame(std::move(config));
+    } else {
+      config.sceneDir = TestSceneDir();
+      game_ = app::CreatePageTestGame(std::move(config));
+    }
     game_->targetFrameRate = options.frameRate;
     loop_ = std::make_unique<app::GameLoop>(*game_, hub_);
     app::ServerOptions so;
@@ -49,6 +58,8 @@ class TestServer {
     so.host = options.host;
     so.webRoot = options.webRoot;
     so.pingInterval = options.pingInterval;
+    so.headerTime = options.headerTime;
+    so.bodyTime = options.bodyTime;
     server_ = std::make_unique<app::WebServer>(*loop_, hub_, so);
     std::string error;
     if (!server_->Bind(error)) throw std::runtime_error(error);
@@ -106,6 +117,7 @@ inline void SendAll(int s, const std::string& data) {
 
 struct Response {
   int status = 0;
+  std::size_t wireBytes = 0;  // all that came back, head and body as sent
   std::map<std::string, std::string> headers;  // names in lower case
   std::string body;
 };
@@ -147,6 +159,7 @@ inline Response RawRequest(int port, const std::string& request, std::chrono::mi
     raw.append(buf, static_cast<std::size_t>(n));
   }
   close(s);
+  r.wireBytes = raw.size();
   if (headEnd != std::string::npos) r.body = raw.substr(headEnd + 4, want == std::string::npos ? std::string::npos : want - headEnd - 4);
   return r;
 }
@@ -168,14 +181,17 @@ struct SseEvent {
   std::string data;   // the comment's text for a comment
 };
 
-// Reads an event stream over a plain socket, undoing the chunked framing.
+// Reads an event stream over a plain socket, undoing the chunked framing and any gzip.
 class SseClient {
  public:
-  SseClient(int port, const std::string& host) : socket_(Connect(port)) {
-    SendAll(socket_, "GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nAccept: text/event-stream\r\n"
-                      "Accept-Encoding: gzip, deflate, br\r\n\r\n");
+  // `extraHeaders`: lines ending in CRLF; without an Accept-Encoding the stream comes plain.
+  SseClient(int port, const std::string& host, const std::string& extraHeaders = "") : socket_(Connect(port)) {
+    SendAll(socket_, "GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nAccept: text/event-stream\r\n" + extraHeaders + "\r\n");
   }
-  ~SseClient() { close(socket_); }
+  ~SseClient() {
+    close(socket_);
+    if (zipped_) inflateEnd(&z_);
+  }
   SseClient(const SseClient&) = delete;
   SseClient& operator=(const SseClient&) = delete;
 
@@ -196,6 +212,7 @@ class SseClient {
         ended_ = true;
         return std::nullopt;
       }
+      wireBytes_ += static_cast<std::size_t>(n);
       raw_.append(buf, static_cast<std::size_t>(n));
     }
   }
@@ -211,6 +228,11 @@ class SseClient {
   }
   // True once the server ended the stream (its last chunk came, or the connection closed).
   bool ended() const { return ended_ || finished_; }
+  // A compressed stream: whether it ended whole, its trailer checked.
+  bool zipped() const { return zipped_; }
+  bool zipEnded() const { return zipEnded_; }
+  // Bytes read off the connection so far.
+  std::size_t wireBytes() const { return wireBytes_; }
 
  private:
   std::optional<SseEvent> Parse() {
@@ -219,6 +241,10 @@ class SseClient {
       if (end == std::string::npos) return std::nullopt;
       head_ = raw_.substr(0, end + 4);
       raw_.erase(0, end + 4);
+      if (head_.find("Content-Encoding: gzip\r\n") != std::string::npos) {
+        zipped_ = true;
+        if (inflateInit2(&z_, 16 + 15) != Z_OK) throw std::runtime_error("inflateInit2 failed");
+      }
     }
     // De-chunk everything complete so far.
     for (;;) {
@@ -231,7 +257,8 @@ class SseClient {
         break;
       }
       if (raw_.size() < lineEnd + 2 + size + 2) break;
-      text_ += raw_.substr(lineEnd + 2, size);
+      if (zipped_) Inflate(raw_.substr(lineEnd + 2, size));
+      else text_ += raw_.substr(lineEnd + 2, size);
       raw_.erase(0, lineEnd + 2 + size + 2);
     }
     const auto end = text_.find("\n\n");
@@ -252,9 +279,27 @@ class SseClient {
     return e;
   }
 
+  void Inflate(const std::string& in) {
+    z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z_.avail_in = static_cast<uInt>(in.size());
+    while (z_.avail_in > 0 && !zipEnded_) {
+      char out[65536];
+      z_.next_out = reinterpret_cast<Bytef*>(out);
+      z_.avail_out = sizeof out;
+      const int rc = inflate(&z_, Z_SYNC_FLUSH);
+      if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) throw std::runtime_error("the stream is not valid gzip");
+      text_.append(out, sizeof out - z_.avail_out);
+      if (rc == Z_STREAM_END) zipEnded_ = true;
+      if (rc == Z_BUF_ERROR) break;
+    }
+  }
+
   int socket_;
   std::string raw_, text_, head_;
   bool ended_ = false, finished_ = false;
+  bool zipped_ = false, zipEnded_ = false;
+  std::size_t wireBytes_ = 0;
+  z_stream z_{};
 };
 
 }  // namespace app_test

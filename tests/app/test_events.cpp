@@ -40,7 +40,7 @@ class Events : public ::testing::Test {
 TEST_F(Events, TheWholeSceneComesFirstThenEachChangeWithItsEffects) {
   SseClient sse(server.port(), host);
   const json scene = Open(sse);
-  // Exactly the type the page's EventSource reads, and never compressed: a compressed stream stalls.
+  // Exactly the type the page's EventSource reads; plain unless the reader accepts gzip.
   EXPECT_NE(sse.head().find("Content-Type: text/event-stream\r\n"), std::string::npos) << sse.head();
   EXPECT_EQ(sse.head().find("Content-Encoding"), std::string::npos) << sse.head();
   const json state = json::parse(RawRequest(server.port(), app_test::Get(host, "/api/state")).body);
@@ -73,6 +73,45 @@ TEST_F(Events, TheWholeSceneComesFirstThenEachChangeWithItsEffects) {
     ASSERT_TRUE(ev) << e.button;
     EXPECT_EQ(json::parse(ev->data)["effects"], json::array({e.effect})) << e.button;
   }
+}
+
+// Compressed, each message is still flushed as it is sent, or the page would wait for more.
+TEST(EventsCompressed, EachEventArrivesAsItIsSentAndTheStreamEndsWhole) {
+  engine::Log::SetEcho(false);
+  auto server = std::make_unique<app_test::TestServer>();
+  const std::string host = server->host();
+  const std::string gzip = "Accept-Encoding: gzip, deflate, br\r\n";
+  SseClient first(server->port(), host, gzip), plain(server->port(), host);
+  const auto scene = first.NextEvent();
+  ASSERT_TRUE(scene && scene->event == "scene");
+  EXPECT_TRUE(first.zipped()) << first.head();
+  EXPECT_NE(first.head().find("Content-Type: text/event-stream\r\n"), std::string::npos) << first.head();
+  const auto plainScene = plain.NextEvent();
+  ASSERT_TRUE(plainScene);
+  EXPECT_EQ(scene->data, plainScene->data);
+
+  for (int tap = 1; tap <= 3; ++tap) {
+    const auto answer = RawRequest(server->port(), Post(host, "/api/tap", R"({"name":"CountButton"})"));
+    ASSERT_EQ(answer.status, 200) << answer.body;
+    const auto change = first.NextEvent(2s);
+    ASSERT_TRUE(change) << "tap " << tap << " stalled in the compressor";
+    EXPECT_EQ(Find(json::parse(change->data)["objects"], "countDisplay")["text"], "<b>Taps:</b> " + std::to_string(tap));
+  }
+  // A stream that opens on the same scene version shares the compressed scene and goes on alone.
+  SseClient second(server->port(), host, gzip);
+  const auto again = second.NextEvent();
+  ASSERT_TRUE(again && again->event == "scene");
+  EXPECT_EQ(Find(json::parse(again->data)["objects"], "countDisplay")["text"], "<b>Taps:</b> 3");
+  ASSERT_EQ(RawRequest(server->port(), Post(host, "/api/tap", R"({"name":"CountButton"})")).status, 200);
+  ASSERT_TRUE(second.NextEvent(2s));
+
+  std::thread stopper([&] { server.reset(); });
+  for (SseClient* s : {&first, &second})
+    while (!s->ended() && s->Next(3s)) {
+    }
+  stopper.join();
+  EXPECT_TRUE(first.zipEnded()) << "the trailer is missing or wrong";
+  EXPECT_TRUE(second.zipEnded()) << "the trailer is missing or wrong";
 }
 
 TEST_F(Events, ASlideSendsThePanelsPositionEveryFrameUntilItRests) {

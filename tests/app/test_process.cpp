@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <thread>
@@ -191,6 +194,111 @@ TEST_F(ProcessTest, AStopWithIdleKeptAliveConnectionsTakesTheNormalPath) {
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_EQ(game.Stderr(), "") << "the stop was cut short";
   for (int s : idle) close(s);
+}
+
+// The process's resident memory, in KiB.
+long RssKib(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+TEST_F(ProcessTest, HostileClientsNeitherHoldUpThePlayersTapsNorKeepTheirMemory) {
+  // A sanitizer build holds freed memory back for its checks; let it hand it back as soon as it can.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string kept = asan ? asan : "";
+  setenv("ASAN_OPTIONS", (kept + (kept.empty() ? "" : ":") + "quarantine_size_mb=1:allocator_release_to_os_interval_ms=10").c_str(), 1);
+  Process game(TestGame());
+  if (asan) setenv("ASAN_OPTIONS", kept.c_str(), 1);
+  else unsetenv("ASAN_OPTIONS");
+  const int port = PortOf(game.FirstLine());
+  ASSERT_GT(port, 0) << game.Stderr();
+  const std::string host = "127.0.0.1:" + std::to_string(port);
+  const std::string tap = app_test::Post(host, "/api/tap", R"({"name":"CountButton"})");
+  std::vector<double> quiet, loaded;
+  const auto timedTap = [&](std::vector<double>& into) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const int status = app_test::RawRequest(port, tap).status;
+    into.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    return status;
+  };
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(timedTap(quiet), 200);
+  const long before = RssKib(game.pid());
+
+  // Each kind reconnects when the game drops it, for as long as the test lasts.
+  enum Kind { Trickle, HalfBody, Silent };
+  const std::string slowHead = "GET /api/state HTTP/1.1\r\nHost: " + host + "\r\nX-Pad: " + std::string(4000, 'p');
+  const std::string halfBody = "POST /api/tap HTTP/1.1\r\nHost: " + host +
+                               "\r\nContent-Type: application/json\r\nContent-Length: 8000\r\n\r\n" + std::string(4000, ' ');
+  struct Attacker {
+    Kind kind;
+    int socket = -1;
+    std::size_t sent = 0;
+  };
+  std::vector<Attacker> attackers;
+  for (Kind k : {Trickle, HalfBody, Silent})
+    for (int i = 0; i < 200; ++i) attackers.push_back({k});
+  std::size_t connections = 0;
+  const auto open = [&](Attacker& a) {
+    a.socket = app_test::Connect(port);
+    a.sent = 0;
+    ++connections;
+    if (a.kind == HalfBody) send(a.socket, halfBody.data(), halfBody.size(), MSG_NOSIGNAL);
+  };
+  for (auto& a : attackers) open(a);
+
+  std::atomic<bool> done{false};
+  std::atomic<int> refused{0};
+  std::thread player([&] {
+    while (!done) {
+      if (timedTap(loaded) != 200) ++refused;
+      std::this_thread::sleep_for(10ms);
+    }
+  });
+  long peak = before;
+  // Past the deadline for headers, so the game cuts off the ones it kept.
+  const auto end = std::chrono::steady_clock::now() + 7s;
+  while (std::chrono::steady_clock::now() < end) {
+    std::vector<pollfd> polls;
+    for (const auto& a : attackers) polls.push_back({a.socket, POLLIN, 0});
+    poll(polls.data(), polls.size(), 0);
+    for (std::size_t i = 0; i < attackers.size(); ++i) {
+      Attacker& a = attackers[i];
+      if (polls[i].revents) {
+        close(a.socket);
+        open(a);
+      } else if (a.kind == Trickle && a.sent < slowHead.size()) {
+        a.sent += static_cast<std::size_t>(std::max<ssize_t>(0, send(a.socket, &slowHead[a.sent], 1, MSG_NOSIGNAL)));
+      }
+    }
+    peak = std::max(peak, RssKib(game.pid()));
+    std::this_thread::sleep_for(100ms);
+  }
+  done = true;
+  player.join();
+  for (auto& a : attackers) close(a.socket);
+  std::this_thread::sleep_for(1s);
+  const long after = RssKib(game.pid());
+
+  std::cout << "taps under load: " << loaded.size() << ", median " << Percentile(loaded, 0.5) << " ms, p99 "
+            << Percentile(loaded, 0.99) << " ms, max " << Percentile(loaded, 1.0) << " ms (quiet: median "
+            << Percentile(quiet, 0.5) << " ms, p99 " << Percentile(quiet, 0.99) << " ms); hostile connections "
+            << connections << "; RSS " << before << " KiB before, " << peak << " at most, " << after << " after" << std::endl;
+  EXPECT_EQ(refused, 0);
+  EXPECT_GE(loaded.size(), 100u);
+  // Within the budget of a tap however many connections wait; a sanitizer build is far slower.
+  EXPECT_LT(Percentile(loaded, 0.5), 20.0);
+  EXPECT_LT(Percentile(loaded, 0.99), 100.0);
+  EXPECT_LT(peak - before, 64 * 1024);
+  EXPECT_LT(after - before, 16 * 1024);
+  kill(game.pid(), SIGTERM);
+  EXPECT_EQ(game.Wait(), 0) << game.Stderr();
 }
 
 TEST_F(ProcessTest, ThingsItCannotUseAreClearErrors) {

@@ -1,0 +1,92 @@
+// Clients that hold connections without finishing a request: deadlines in all, and room kept
+// for the player, who shares the loopback address with every other local client.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "AppTest.h"
+#include "engine/Log.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Waits for the server to end the connection; what it answered before, if anything.
+std::optional<std::string> WaitForClose(int s, std::chrono::milliseconds timeout) {
+  std::string got;
+  const auto deadline = Clock::now() + timeout;
+  while (Clock::now() < deadline) {
+    pollfd p{s, POLLIN, 0};
+    if (poll(&p, 1, 20) <= 0) continue;
+    char buf[4096];
+    const ssize_t n = recv(s, buf, sizeof buf, 0);
+    if (n <= 0) return got;
+    got.append(buf, static_cast<std::size_t>(n));
+  }
+  return std::nullopt;
+}
+
+TEST(HttpLimits, ADeadlineCountsTheWholeHeadersAndTheWholeBodyNotEachRead) {
+  engine::Log::SetEcho(false);
+  app_test::TestServer server({.headerTime = 600ms, .bodyTime = 600ms});
+  const std::string host = server.host();
+  const std::string body = R"({"name":"CountButton"})";
+  const std::string padded = body + std::string(100, ' ');
+  const std::string post = "POST /api/tap HTTP/1.1\r\nHost: " + host + "\r\nContent-Type: application/json\r\nContent-Length: " +
+                           std::to_string(padded.size()) + "\r\n\r\n";
+  // Each is cut off, without an answer, at the deadline.
+  const struct {
+    const char* what;
+    std::string sentAtOnce;
+    std::string trickled;  // a byte every 50 ms after it, far quicker than any per-read time-out
+  } cases[] = {
+      {"silent", "", ""},
+      {"headers a byte at a time", "", "GET /api/state HTTP/1.1\r\nHost: " + host + "\r\nX-Slow: " + std::string(100, 'z') + "\r\n\r\n"},
+      {"half a body", post + padded.substr(0, 60), ""},
+      {"a body a byte at a time", post, padded},
+  };
+  for (const auto& c : cases) {
+    const int s = app_test::Connect(server.port());
+    const auto t0 = Clock::now();
+    if (!c.sentAtOnce.empty()) app_test::SendAll(s, c.sentAtOnce);
+    std::optional<std::string> answer;
+    for (std::size_t i = 0; i < c.trickled.size() && !answer; ++i) {
+      if (send(s, &c.trickled[i], 1, MSG_NOSIGNAL) != 1) break;
+      answer = WaitForClose(s, 50ms);
+    }
+    if (!answer) answer = WaitForClose(s, 3s);
+    const auto took = Clock::now() - t0;
+    close(s);
+    ASSERT_TRUE(answer) << c.what << ": still open";
+    EXPECT_EQ(*answer, "") << c.what << ": closed without an answer";
+    EXPECT_GE(took, 500ms) << c.what;
+    EXPECT_LT(took, 1500ms) << c.what;
+  }
+  // None of them pressed anything, and the game still answers.
+  EXPECT_EQ(app_test::RawRequest(server.port(), app_test::Post(host, "/api/tap", body)).status, 200);
+}
+
+TEST(HttpLimits, ConnectionsWaitingForARequestAreBoundedAndTheLongestWaitingGoFirst) {
+  engine::Log::SetEcho(false);
+  app_test::TestServer server;
+  std::vector<int> idle;
+  for (int i = 0; i < 150; ++i) idle.push_back(app_test::Connect(server.port()));
+  // The player comes after all of them and is answered at once.
+  const auto t0 = Clock::now();
+  const app_test::Response tap = app_test::RawRequest(server.port(), app_test::Post(server.host(), "/api/tap", R"({"name":"CountButton"})"));
+  EXPECT_EQ(tap.status, 200);
+  EXPECT_LT(Clock::now() - t0, 1s);
+  // The oldest were closed to make room; the newest are still waiting.
+  std::size_t closedOld = 0, closedNew = 0;
+  for (std::size_t i = 0; i < idle.size(); ++i) {
+    const bool closed = WaitForClose(idle[i], i < 50 ? 500ms : 1ms).has_value();
+    (i < 50 ? closedOld : closedNew) += closed;
+    close(idle[i]);
+  }
+  EXPECT_EQ(closedOld, 50u);
+  EXPECT_LT(closedNew, 100u);
+}
+
+}  // namespace
