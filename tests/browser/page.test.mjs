@@ -213,6 +213,59 @@ test('plays the test scene: taps, typing, sliders, effects, reload', async () =>
   await context.close();
 });
 
+// A tap the game failed to answer says so in a short notice; a late tap's refusal says nothing.
+test('a failed answer shows a notice, a late tap none', async () => {
+  const game = await startGame(['--port', '0', '--save', path.join(tmp, 'notice.db'), '--test-scene', testScene, '--seed', '1']);
+  games.push(game);
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  const page = await context.newPage();
+  await page.goto(game.url);
+  await connected(page);
+  await waitText(page, 'countDisplay', 'Taps: 0');
+  const notice = page.locator('#tap-notice');
+  const waitNotice = (state, timeout = 3000) => notice.waitFor({ state, timeout });
+  const hangs = [];
+  const cases = [
+    { what: 'a 500', api: 'tap', answer: (r) => r.fulfill({ status: 500, contentType: 'application/json', body: '{"error":"x"}' }), text: /error 500/ },
+    { what: 'a 409', api: 'tap', answer: (r) => r.fulfill({ status: 409, contentType: 'application/json', body: '{"error":"hidden"}' }), text: null },
+    { what: 'a dropped connection', api: 'tap', answer: (r) => r.abort('connectionrefused'), text: /could not be reached/ },
+    { what: 'no answer', api: 'tap', answer: (r) => { hangs.push(r); }, text: /did not answer in time/, wait: 8000 },
+    { what: 'a slider\'s 500', api: 'slider', answer: (r) => r.fulfill({ status: 500, body: '' }), text: /error 500/ },
+  ];
+  for (const c of cases) {
+    await page.route(`**/api/${c.api}`, c.answer);
+    if (c.api === 'tap') await byName(page, 'CountButton').click();
+    else await byName(page, 'VolumeSlider').locator('input').fill('3');
+    if (c.text) {
+      await waitNotice('visible', c.wait).catch(() => assert.fail(`${c.what} shows no notice`));
+      assert.match(await notice.textContent(), c.text, c.what);
+      // Plain text only.
+      assert.equal(await notice.locator('*').count(), 0);
+    } else {
+      await page.waitForTimeout(600);
+      assert.equal(await notice.isVisible(), false, `${c.what} shows a notice`);
+    }
+    // A late good answer takes it away too.
+    for (const r of hangs.splice(0)) {
+      await r.fulfill({ status: 200, contentType: 'application/json', body: '{}' });
+      await waitNotice('hidden', 1000).catch(() => assert.fail('a late answer leaves the notice'));
+    }
+    await page.unrouteAll({ behavior: 'ignoreErrors' });
+    // The next good answer takes it away at once.
+    await byName(page, 'CountButton').click();
+    await waitNotice('hidden', 1000).catch(() => assert.fail(`after ${c.what} a good answer leaves the notice`));
+  }
+  // The notice also goes away by itself, and nothing was counted twice or lost.
+  await page.route('**/api/tap', (r) => r.fulfill({ status: 500, body: '' }));
+  await byName(page, 'CountButton').click();
+  await waitNotice('visible');
+  await waitNotice('hidden', 6000).catch(() => assert.fail('the notice stays'));
+  await page.unrouteAll({ behavior: 'ignoreErrors' });
+  await waitText(page, 'countDisplay', `Taps: ${cases.length}`);
+  await context.close();
+  assert.equal(await stopGame(game), 0);
+});
+
 test('shows the shipped game, on a phone and on a desktop', async () => {
   const game = await startGame(['--port', '0', '--save', path.join(tmp, 'game.db'), '--seed', '7']);
   games.push(game);
