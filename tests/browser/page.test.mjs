@@ -365,6 +365,9 @@ async function placed(page, name) {
 }
 
 const settle = (page) => page.waitForTimeout(700);
+const money = (text) => Number(text.replace(/[^\d-]/g, ''));
+const DRUG_STEMS = ['Crack', 'Cocaine', 'Ecstasy', 'Hashish', 'Heroin', 'Ice', 'Ketamine', 'Lean', 'Lsd', 'Mushrooms',
+  'Morphine', 'Speed', 'Weed', 'Xanax'];
 
 test('the month loop on a phone and a desktop: pinned bar, cards, roles, switches', async () => {
   for (const [name, viewport, hasTouch] of [['phone', { width: 390, height: 844 }, true], ['desktop', { width: 1280, height: 800 }, false]]) {
@@ -377,6 +380,28 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
     const inView = async (n) => {
       const p = await placed(page, n);
       assert.ok(p.top >= 0 && p.bottom <= viewport.height && p.onTop, `${n} is out of view: ${JSON.stringify(p)}`);
+    };
+    const homeInView = async () => { for (const n of ['cashHomeDisplay', 'AdvanceButton']) await inView(n); };
+    // A month or a flight can bring a pop-up; it is a card, and its own close or way on dismisses it.
+    const dismissCards = async (step) => {
+      for (let i = 0; i < 3; i++) {
+        const card = page.locator('.role-panel.u-card:visible').last();
+        if (await card.count() === 0) break;
+        await shot(`${step}-card-${i}`);
+        await card.locator('button:visible').last().click();
+        await settle(page);
+      }
+    };
+    // The cash counts up or down to a new amount: the amount it comes to rest at.
+    const restingCash = async () => {
+      let last = '';
+      for (let i = 0; i < 40; i++) {
+        const now = await textOf(page, 'cashHomeDisplay');
+        if (now === last) return money(now);
+        last = now;
+        await page.waitForTimeout(250);
+      }
+      return assert.fail(`the cash never comes to rest: ${last}`);
     };
     await page.goto(game.url);
     await connected(page);
@@ -415,11 +440,28 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
       'OpenShoppingMenuButton', 'OpenMoreMenuButton']) await inView(n);
     assert.deepEqual(await Promise.all(['buyMarketPriceHead', 'buyMarketQtyHead', 'sellMarketPriceHead', 'sellMarketQtyHead']
       .map((n) => textOf(page, n))), ['Price', 'Stock', 'Avg Paid', 'Held']);
-    if (name === 'phone') {
+    // Row text: 15 px at 390 wide and in the desktop's frame, which is as tall as the window; 13 px
+    // on a small phone.
+    const rowText = async (least) => {
       for (const n of ['buyCrackDrugNameDisplay', 'buyCrackPriceDisplay', 'buyCrackQtyDisplay']) {
         const px = await byName(page, n).evaluate((el) => parseFloat(getComputedStyle(el.querySelector('.label')).fontSize));
-        assert.ok(px >= 15, `${n} is ${px}px`);
+        assert.ok(px >= least, `${n} is ${px}px at ${JSON.stringify(page.viewportSize())}`);
       }
+    };
+    await rowText(15);
+    if (name === 'desktop') {
+      const frame = await page.locator('#phone').boundingBox();
+      assert.ok(frame.height >= viewport.height - 20, `the frame is ${frame.height}px tall`);
+      await page.setViewportSize({ width: 360, height: 640 });
+      await page.waitForTimeout(200);
+      await rowText(13);
+      for (const n of ['cashHomeDisplay', 'AdvanceButton']) {
+        const p = await placed(page, n);
+        assert.ok(p.top >= 0 && p.bottom <= 640 && p.onTop, `${n} is out of view at 360x640`);
+      }
+      await shot('2-home-360x640');
+      await page.setViewportSize(viewport);
+      await page.waitForTimeout(200);
     }
     // The column heads line up with the rows.
     const head = await byName(page, 'buyMarketPriceHead').boundingBox();
@@ -432,14 +474,7 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
     for (let turn = 0; turn < 3; turn++) {
       await byName(page, 'AdvanceButton').click();
       await settle(page);
-      // A month can bring a pop-up; it is a card, and its own close or way on dismisses it.
-      for (let i = 0; i < 3; i++) {
-        const card = page.locator('.role-panel.u-card:visible').last();
-        if (await card.count() === 0) break;
-        await shot(`3-turn-${turn}-card-${i}`);
-        await card.locator('button:visible').last().click();
-        await settle(page);
-      }
+      await dismissCards(`3-turn-${turn}`);
     }
     assert.notEqual(await textOf(page, 'dateDisplay'), date);
     await byName(page, 'homeMarketplace').evaluate((el) => { el.scrollTop = el.scrollHeight; });
@@ -456,6 +491,81 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
     await shot('5-buy');
     await page.locator('[data-name="buyMarketplaceScreen"] .btn-close:visible').click();
     await settle(page);
+
+    // Buy one of the first drug the cash can pay for, and confirm it; then sell it.
+    let cash = await restingCash();
+    let stem;
+    let cost = 0;
+    for (const s of DRUG_STEMS) {
+      cost = money(await textOf(page, `buy${s}PriceDisplay`));
+      if (cost <= cash && Number(await textOf(page, `buy${s}QtyDisplay`)) > 0) { stem = s; break; }
+    }
+    assert.ok(stem, `nothing to buy with ${cash}`);
+    const lower = stem[0].toLowerCase() + stem.slice(1);
+    await byName(page, `openBuy${stem}ScreenButton`).evaluate((el) => el.scrollIntoView());
+    await byName(page, `openBuy${stem}ScreenButton`).click();
+    await settle(page);
+    await byName(page, `buy${stem}InputField`).locator('input').fill('1');
+    await page.waitForFunction((n) => !document.querySelector(`[data-name="${n}"]`)?.disabled, `${lower}BuyButton`, { timeout: 5000 });
+    await shot('5-buy-one');
+    await byName(page, `${lower}BuyButton`).click();
+    await settle(page);
+    await waitText(page, `sell${stem}QtyDisplay`, '1');
+    assert.equal(await restingCash(), cash - cost);
+    await homeInView();
+    await shot('5-bought');
+
+    await byName(page, `${lower}InventoryButton`).evaluate((el) => el.scrollIntoView());
+    await byName(page, `${lower}InventoryButton`).click();
+    await settle(page);
+    await byName(page, `sell${stem}InputField`).locator('input').fill('1');
+    await page.waitForFunction((n) => !document.querySelector(`[data-name="${n}"]`)?.disabled, `${lower}SellButton`, { timeout: 5000 });
+    await shot('5-sell-one');
+    await byName(page, `${lower}SellButton`).click();
+    await settle(page);
+    await waitText(page, `sell${stem}QtyDisplay`, '0');
+    assert.ok(await restingCash() > cash - cost, 'the sale paid nothing');
+    await homeInView();
+    await shot('5-sold');
+
+    // Fly to the first city the fare can be paid for: the player lands there, the fare paid.
+    cash = await restingCash();
+    const from = await textOf(page, 'locationDisplay');
+    await byName(page, 'OpenAirportButton').click();
+    await settle(page);
+    await shot('5-airport');
+    const cities = await page.locator('[data-name$="DeparturesButton"][data-name^="open"]:visible')
+      .evaluateAll((els) => els.map((el) => el.dataset.name.slice('open'.length, -'DeparturesButton'.length)));
+    let flown = false;
+    for (const city of cities) {
+      await byName(page, `open${city}DeparturesButton`).click();
+      await settle(page);
+      const fly = byName(page, `travelTo${city}DisableButton`);
+      if (await fly.isDisabled()) {
+        await byName(page, 'CloseDeparturesButton').click();
+        await settle(page);
+        continue;
+      }
+      await shot('5-departures');
+      await fly.click();
+      await settle(page);
+      flown = true;
+      break;
+    }
+    assert.ok(flown, `no flight could be paid with ${cash}`);
+    await dismissCards('5-flown');
+    // Searched at customs with nothing on them, a player who gives up is let go.
+    if (await byName(page, 'surrenderButton').isVisible()) {
+      await shot('5-flown-fight');
+      await byName(page, 'surrenderButton').click();
+      await settle(page);
+      await byName(page, 'fightOkButton').click();
+      await settle(page);
+    }
+    assert.notEqual(await textOf(page, 'locationDisplay'), from);
+    assert.ok(await restingCash() < cash, 'the flight cost nothing');
+    await homeInView();
+    await shot('5-flown');
 
     // A rank pop-up is a card centred over the dimmed screen it came from, which stays beneath.
     await byName(page, 'OpenLabMenuButton').click();
@@ -476,8 +586,16 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
     await shot('6-card');
     await byName(page, 'CloseRankNeededButton').click();
     await settle(page);
+    // The player's own labs: none yet.
+    await byName(page, 'OpenMyLabMenuButton').click();
+    await settle(page);
+    assert.ok((await placed(page, 'CloseMyLabMenuButton')).onTop, 'My Labs opens under the lab menu');
+    await shot('6-my-labs');
+    await byName(page, 'CloseMyLabMenuButton').click();
+    await settle(page);
     await byName(page, 'CloseLabMenuButton').click();
     await settle(page);
+    await homeInView();
 
     // Settings: switches say ON or OFF and follow their setting.
     await byName(page, 'OpenMoreMenuButton').click();
