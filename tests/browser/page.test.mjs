@@ -502,27 +502,24 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
     }
     assert.ok(stem, `nothing to buy with ${cash}`);
     const lower = stem[0].toLowerCase() + stem.slice(1);
-    await byName(page, `openBuy${stem}ScreenButton`).evaluate((el) => el.scrollIntoView());
-    await byName(page, `openBuy${stem}ScreenButton`).click();
-    await settle(page);
-    await byName(page, `buy${stem}InputField`).locator('input').fill('1');
-    await page.waitForFunction((n) => !document.querySelector(`[data-name="${n}"]`)?.disabled, `${lower}BuyButton`, { timeout: 5000 });
-    await shot('5-buy-one');
-    await byName(page, `${lower}BuyButton`).click();
-    await settle(page);
+    // Opens a drug's trade from its market row, asks for one, and confirms it.
+    const tradeOne = async (opener, field, confirm, step) => {
+      await byName(page, opener).evaluate((el) => el.scrollIntoView());
+      await byName(page, opener).click();
+      await settle(page);
+      await byName(page, field).locator('input').fill('1');
+      await page.waitForFunction((n) => !document.querySelector(`[data-name="${n}"]`)?.disabled, confirm, { timeout: 5000 });
+      await shot(step);
+      await byName(page, confirm).click();
+      await settle(page);
+    };
+    await tradeOne(`openBuy${stem}ScreenButton`, `buy${stem}InputField`, `${lower}BuyButton`, '5-buy-one');
     await waitText(page, `sell${stem}QtyDisplay`, '1');
     assert.equal(await restingCash(), cash - cost);
     await homeInView();
     await shot('5-bought');
 
-    await byName(page, `${lower}InventoryButton`).evaluate((el) => el.scrollIntoView());
-    await byName(page, `${lower}InventoryButton`).click();
-    await settle(page);
-    await byName(page, `sell${stem}InputField`).locator('input').fill('1');
-    await page.waitForFunction((n) => !document.querySelector(`[data-name="${n}"]`)?.disabled, `${lower}SellButton`, { timeout: 5000 });
-    await shot('5-sell-one');
-    await byName(page, `${lower}SellButton`).click();
-    await settle(page);
+    await tradeOne(`${lower}InventoryButton`, `sell${stem}InputField`, `${lower}SellButton`, '5-sell-one');
     await waitText(page, `sell${stem}QtyDisplay`, '0');
     assert.ok(await restingCash() > cash - cost, 'the sale paid nothing');
     await homeInView();
