@@ -9,6 +9,7 @@ const stage = document.getElementById('stage');
 const loading = document.getElementById('loading');
 const reconnecting = document.getElementById('reconnecting');
 const saveNotice = document.getElementById('save-notice');
+const tapNotice = document.getElementById('tap-notice');
 const advert = document.getElementById('advert');
 const advertClose = document.getElementById('advert-close');
 
@@ -17,31 +18,65 @@ let canvasH = 1400;
 
 // Panels leave the canvas by sliding this far up, so a taller screen may show up to this much.
 const MAX_EXTRA_HEIGHT = 100;
+// A screen shorter than the canvas shows up to this much less of it, so that it is filled to its
+// width and the type stays readable; the screens lay out in flex and scroll where they must.
+const MAX_CUT_HEIGHT = 200;
 
-// One reference unit in CSS pixels, so the whole canvas fits the phone-shaped view. A phone
-// taller than the canvas gets a little more canvas below rather than bars.
+// One reference unit in CSS pixels, so the canvas fills the phone-shaped view's width and, cut by
+// at most MAX_CUT_HEIGHT or grown by at most MAX_EXTRA_HEIGHT, its height.
 function fit() {
   const w = phone.clientWidth;
   const h = phone.clientHeight;
-  const u = Math.min(w / canvasW, h / canvasH) || 0.5;
+  const u = Math.min(w / canvasW, h / (canvasH - MAX_CUT_HEIGHT)) || 0.5;
   phone.style.setProperty('--u', `${u}px`);
   stage.style.width = `${canvasW * u}px`;
   stage.style.height = `${Math.min(h, (canvasH + MAX_EXTRA_HEIGHT) * u)}px`;
 }
 new ResizeObserver(fit).observe(phone);
 
+// A tap, a typed text or a slider move the game failed to answer says so briefly; a refusal
+// that only means the tap came late (the button was covered or gone by then) stays silent.
+const SLOW_ANSWER_MS = 5000;
+const GIVE_UP_MS = 30000;
+const NOTICE_MS = 4000;
+let noticeTimer = 0;
+
+function showTapNotice(text) {
+  tapNotice.textContent = text;
+  tapNotice.hidden = false;
+  clearTimeout(noticeTimer);
+  noticeTimer = setTimeout(clearTapNotice, NOTICE_MS);
+}
+
+function clearTapNotice() {
+  clearTimeout(noticeTimer);
+  tapNotice.hidden = true;
+}
+
 async function post(path, body) {
+  const abort = new AbortController();
+  const slow = setTimeout(() => showTapNotice('The game did not answer in time.'), SLOW_ANSWER_MS);
+  const giveUp = setTimeout(() => abort.abort(), GIVE_UP_MS);
+  let answer;
   try {
     const res = await fetch(path, {
       method: 'POST',
       headers: { 'Content-Type': 'application/json' },
       body: JSON.stringify(body),
       cache: 'no-store',
+      signal: abort.signal,
     });
-    return { ok: res.ok, status: res.status, body: await res.json().catch(() => null) };
+    answer = { ok: res.ok, status: res.status, body: await res.json().catch(() => null) };
   } catch {
-    return { ok: false, status: 0, body: null };
+    answer = { ok: false, status: 0, body: null };
+  } finally {
+    clearTimeout(slow);
+    clearTimeout(giveUp);
   }
+  if (answer.ok) clearTapNotice();
+  else if (answer.status === 0) showTapNotice(abort.signal.aborted ? 'The game did not answer in time.' : 'The game could not be reached.');
+  else if (answer.status !== 409) showTapNotice(`The game could not do that (error ${answer.status}).`);
+  return answer;
 }
 
 // While the settings' haptics switch shows its object, a tap buzzes briefly where the device can.

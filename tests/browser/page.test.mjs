@@ -213,6 +213,59 @@ test('plays the test scene: taps, typing, sliders, effects, reload', async () =>
   await context.close();
 });
 
+// A tap the game failed to answer says so in a short notice; a late tap's refusal says nothing.
+test('a failed answer shows a notice, a late tap none', async () => {
+  const game = await startGame(['--port', '0', '--save', path.join(tmp, 'notice.db'), '--test-scene', testScene, '--seed', '1']);
+  games.push(game);
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
+  const page = await context.newPage();
+  await page.goto(game.url);
+  await connected(page);
+  await waitText(page, 'countDisplay', 'Taps: 0');
+  const notice = page.locator('#tap-notice');
+  const waitNotice = (state, timeout = 3000) => notice.waitFor({ state, timeout });
+  const hangs = [];
+  const cases = [
+    { what: 'a 500', api: 'tap', answer: (r) => r.fulfill({ status: 500, contentType: 'application/json', body: '{"error":"x"}' }), text: /error 500/ },
+    { what: 'a 409', api: 'tap', answer: (r) => r.fulfill({ status: 409, contentType: 'application/json', body: '{"error":"hidden"}' }), text: null },
+    { what: 'a dropped connection', api: 'tap', answer: (r) => r.abort('connectionrefused'), text: /could not be reached/ },
+    { what: 'no answer', api: 'tap', answer: (r) => { hangs.push(r); }, text: /did not answer in time/, wait: 8000 },
+    { what: 'a slider\'s 500', api: 'slider', answer: (r) => r.fulfill({ status: 500, body: '' }), text: /error 500/ },
+  ];
+  for (const c of cases) {
+    await page.route(`**/api/${c.api}`, c.answer);
+    if (c.api === 'tap') await byName(page, 'CountButton').click();
+    else await byName(page, 'VolumeSlider').locator('input').fill('3');
+    if (c.text) {
+      await waitNotice('visible', c.wait).catch(() => assert.fail(`${c.what} shows no notice`));
+      assert.match(await notice.textContent(), c.text, c.what);
+      // Plain text only.
+      assert.equal(await notice.locator('*').count(), 0);
+    } else {
+      await page.waitForTimeout(600);
+      assert.equal(await notice.isVisible(), false, `${c.what} shows a notice`);
+    }
+    // A late good answer takes it away too.
+    for (const r of hangs.splice(0)) {
+      await r.fulfill({ status: 200, contentType: 'application/json', body: '{}' });
+      await waitNotice('hidden', 1000).catch(() => assert.fail('a late answer leaves the notice'));
+    }
+    await page.unrouteAll({ behavior: 'ignoreErrors' });
+    // The next good answer takes it away at once.
+    await byName(page, 'CountButton').click();
+    await waitNotice('hidden', 1000).catch(() => assert.fail(`after ${c.what} a good answer leaves the notice`));
+  }
+  // The notice also goes away by itself, and nothing was counted twice or lost.
+  await page.route('**/api/tap', (r) => r.fulfill({ status: 500, body: '' }));
+  await byName(page, 'CountButton').click();
+  await waitNotice('visible');
+  await waitNotice('hidden', 6000).catch(() => assert.fail('the notice stays'));
+  await page.unrouteAll({ behavior: 'ignoreErrors' });
+  await waitText(page, 'countDisplay', `Taps: ${cases.length}`);
+  await context.close();
+  assert.equal(await stopGame(game), 0);
+});
+
 test('shows the shipped game, on a phone and on a desktop', async () => {
   const game = await startGame(['--port', '0', '--save', path.join(tmp, 'game.db'), '--seed', '7']);
   games.push(game);
@@ -318,6 +371,9 @@ async function placed(page, name) {
 }
 
 const settle = (page) => page.waitForTimeout(700);
+const money = (text) => Number(text.replace(/[^\d-]/g, ''));
+const DRUG_STEMS = ['Crack', 'Cocaine', 'Ecstasy', 'Hashish', 'Heroin', 'Ice', 'Ketamine', 'Lean', 'Lsd', 'Mushrooms',
+  'Morphine', 'Speed', 'Weed', 'Xanax'];
 
 test('the month loop on a phone and a desktop: pinned bar, cards, roles, switches', async () => {
   for (const [name, viewport, hasTouch] of [['phone', { width: 390, height: 844 }, true], ['desktop', { width: 1280, height: 800 }, false]]) {
@@ -330,6 +386,28 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
     const inView = async (n) => {
       const p = await placed(page, n);
       assert.ok(p.top >= 0 && p.bottom <= viewport.height && p.onTop, `${n} is out of view: ${JSON.stringify(p)}`);
+    };
+    const homeInView = async () => { for (const n of ['cashHomeDisplay', 'AdvanceButton']) await inView(n); };
+    // A month or a flight can bring a pop-up; it is a card, and its own close or way on dismisses it.
+    const dismissCards = async (step) => {
+      for (let i = 0; i < 3; i++) {
+        const card = page.locator('.role-panel.u-card:visible').last();
+        if (await card.count() === 0) break;
+        await shot(`${step}-card-${i}`);
+        await card.locator('button:visible').last().click();
+        await settle(page);
+      }
+    };
+    // The cash counts up or down to a new amount: the amount it comes to rest at.
+    const restingCash = async () => {
+      let last = '';
+      for (let i = 0; i < 40; i++) {
+        const now = await textOf(page, 'cashHomeDisplay');
+        if (now === last) return money(now);
+        last = now;
+        await page.waitForTimeout(250);
+      }
+      return assert.fail(`the cash never comes to rest: ${last}`);
     };
     await page.goto(game.url);
     await connected(page);
@@ -368,11 +446,28 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
       'OpenShoppingMenuButton', 'OpenMoreMenuButton']) await inView(n);
     assert.deepEqual(await Promise.all(['buyMarketPriceHead', 'buyMarketQtyHead', 'sellMarketPriceHead', 'sellMarketQtyHead']
       .map((n) => textOf(page, n))), ['Price', 'Stock', 'Avg Paid', 'Held']);
-    if (name === 'phone') {
+    // Row text: 15 px at 390 wide and in the desktop's frame, which is as tall as the window; 13 px
+    // on a small phone.
+    const rowText = async (least) => {
       for (const n of ['buyCrackDrugNameDisplay', 'buyCrackPriceDisplay', 'buyCrackQtyDisplay']) {
         const px = await byName(page, n).evaluate((el) => parseFloat(getComputedStyle(el.querySelector('.label')).fontSize));
-        assert.ok(px >= 15, `${n} is ${px}px`);
+        assert.ok(px >= least, `${n} is ${px}px at ${JSON.stringify(page.viewportSize())}`);
       }
+    };
+    await rowText(15);
+    if (name === 'desktop') {
+      const frame = await page.locator('#phone').boundingBox();
+      assert.ok(frame.height >= viewport.height - 20, `the frame is ${frame.height}px tall`);
+      await page.setViewportSize({ width: 360, height: 640 });
+      await page.waitForTimeout(200);
+      await rowText(13);
+      for (const n of ['cashHomeDisplay', 'AdvanceButton']) {
+        const p = await placed(page, n);
+        assert.ok(p.top >= 0 && p.bottom <= 640 && p.onTop, `${n} is out of view at 360x640`);
+      }
+      await shot('2-home-360x640');
+      await page.setViewportSize(viewport);
+      await page.waitForTimeout(200);
     }
     // The column heads line up with the rows.
     const head = await byName(page, 'buyMarketPriceHead').boundingBox();
@@ -385,14 +480,7 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
     for (let turn = 0; turn < 3; turn++) {
       await byName(page, 'AdvanceButton').click();
       await settle(page);
-      // A month can bring a pop-up; it is a card, and its own close or way on dismisses it.
-      for (let i = 0; i < 3; i++) {
-        const card = page.locator('.role-panel.u-card:visible').last();
-        if (await card.count() === 0) break;
-        await shot(`3-turn-${turn}-card-${i}`);
-        await card.locator('button:visible').last().click();
-        await settle(page);
-      }
+      await dismissCards(`3-turn-${turn}`);
     }
     assert.notEqual(await textOf(page, 'dateDisplay'), date);
     await byName(page, 'homeMarketplace').evaluate((el) => { el.scrollTop = el.scrollHeight; });
@@ -409,6 +497,78 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
     await shot('5-buy');
     await page.locator('[data-name="buyMarketplaceScreen"] .btn-close:visible').click();
     await settle(page);
+
+    // Buy one of the first drug the cash can pay for, and confirm it; then sell it.
+    let cash = await restingCash();
+    let stem;
+    let cost = 0;
+    for (const s of DRUG_STEMS) {
+      cost = money(await textOf(page, `buy${s}PriceDisplay`));
+      if (cost <= cash && Number(await textOf(page, `buy${s}QtyDisplay`)) > 0) { stem = s; break; }
+    }
+    assert.ok(stem, `nothing to buy with ${cash}`);
+    const lower = stem[0].toLowerCase() + stem.slice(1);
+    // Opens a drug's trade from its market row, asks for one, and confirms it.
+    const tradeOne = async (opener, field, confirm, step) => {
+      await byName(page, opener).evaluate((el) => el.scrollIntoView());
+      await byName(page, opener).click();
+      await settle(page);
+      await byName(page, field).locator('input').fill('1');
+      await page.waitForFunction((n) => !document.querySelector(`[data-name="${n}"]`)?.disabled, confirm, { timeout: 5000 });
+      await shot(step);
+      await byName(page, confirm).click();
+      await settle(page);
+    };
+    await tradeOne(`openBuy${stem}ScreenButton`, `buy${stem}InputField`, `${lower}BuyButton`, '5-buy-one');
+    await waitText(page, `sell${stem}QtyDisplay`, '1');
+    assert.equal(await restingCash(), cash - cost);
+    await homeInView();
+    await shot('5-bought');
+
+    await tradeOne(`${lower}InventoryButton`, `sell${stem}InputField`, `${lower}SellButton`, '5-sell-one');
+    await waitText(page, `sell${stem}QtyDisplay`, '0');
+    assert.ok(await restingCash() > cash - cost, 'the sale paid nothing');
+    await homeInView();
+    await shot('5-sold');
+
+    // Fly to the first city the fare can be paid for: the player lands there, the fare paid.
+    cash = await restingCash();
+    const from = await textOf(page, 'locationDisplay');
+    await byName(page, 'OpenAirportButton').click();
+    await settle(page);
+    await shot('5-airport');
+    const cities = await page.locator('[data-name$="DeparturesButton"][data-name^="open"]:visible')
+      .evaluateAll((els) => els.map((el) => el.dataset.name.slice('open'.length, -'DeparturesButton'.length)));
+    let flown = false;
+    for (const city of cities) {
+      await byName(page, `open${city}DeparturesButton`).click();
+      await settle(page);
+      const fly = byName(page, `travelTo${city}DisableButton`);
+      if (await fly.isDisabled()) {
+        await byName(page, 'CloseDeparturesButton').click();
+        await settle(page);
+        continue;
+      }
+      await shot('5-departures');
+      await fly.click();
+      await settle(page);
+      flown = true;
+      break;
+    }
+    assert.ok(flown, `no flight could be paid with ${cash}`);
+    await dismissCards('5-flown');
+    // Searched at customs with nothing on them, a player who gives up is let go.
+    if (await byName(page, 'surrenderButton').isVisible()) {
+      await shot('5-flown-fight');
+      await byName(page, 'surrenderButton').click();
+      await settle(page);
+      await byName(page, 'fightOkButton').click();
+      await settle(page);
+    }
+    assert.notEqual(await textOf(page, 'locationDisplay'), from);
+    assert.ok(await restingCash() < cash, 'the flight cost nothing');
+    await homeInView();
+    await shot('5-flown');
 
     // A rank pop-up is a card centred over the dimmed screen it came from, which stays beneath.
     await byName(page, 'OpenLabMenuButton').click();
@@ -429,8 +589,16 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
     await shot('6-card');
     await byName(page, 'CloseRankNeededButton').click();
     await settle(page);
+    // The player's own labs: none yet.
+    await byName(page, 'OpenMyLabMenuButton').click();
+    await settle(page);
+    assert.ok((await placed(page, 'CloseMyLabMenuButton')).onTop, 'My Labs opens under the lab menu');
+    await shot('6-my-labs');
+    await byName(page, 'CloseMyLabMenuButton').click();
+    await settle(page);
     await byName(page, 'CloseLabMenuButton').click();
     await settle(page);
+    await homeInView();
 
     // Settings: switches say ON or OFF and follow their setting.
     await byName(page, 'OpenMoreMenuButton').click();
