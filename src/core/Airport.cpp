@@ -79,7 +79,7 @@ void Airport::TravelPriceSet() {
 
 void Airport::CanAffordTravelChecker() {
   for (std::size_t i = 0; i < kCityCount; ++i)
-    cities[i].travelToDisableButton->SetInteractable(financesScript->cash > std::int64_t{travelCost[i]});
+    cities[i].travelToDisableButton->SetInteractable(financesScript->cash > travelCost[i]);
 }
 
 void Airport::MakeCurrent(City city) {

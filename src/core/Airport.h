@@ -26,7 +26,7 @@ class Airport : public engine::Component {
   void Start() override;
 
   bool IsAt(City city) const { return isAt[Index(city)]; }
-  std::int32_t Fare(City city) const { return travelCost[Index(city)]; }
+  std::int64_t Fare(City city) const { return travelCost[Index(city)]; }
 
   // Draws the 21 fares; once per run.
   void TravelPriceSet();
@@ -52,7 +52,7 @@ class Airport : public engine::Component {
   // saveLocation<Stem> ("PlayerStartLocation" + stem): 1 for the current city.
   std::array<std::int32_t, kCityCount> saveLocation{};
   // travelCost<Stem> (the first spelled "travelCostNewyork"): drawn once per run, never stored.
-  std::array<std::int32_t, kCityCount> travelCost{};
+  std::array<std::int64_t, kCityCount> travelCost{};
 
   // One city's widgets on the airport list and the two boards.
   struct CityWidgets {

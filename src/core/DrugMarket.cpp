@@ -261,7 +261,7 @@ void DrugMarket::Buy(std::size_t drug) {
   d.cumulativeQuantity += q;
   d.brought += q;
   d.qty -= q;
-  d.cumulativeSpending += static_cast<float>(cost);
+  d.cumulativeSpending = std::min(d.cumulativeSpending + static_cast<float>(cost), kMaxCumulativeSpending);
   inventoryScript->currentInventorySpace += q;
   d.inventoryButton->SetActive(true);
   RecordAverage(d);

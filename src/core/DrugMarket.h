@@ -27,6 +27,9 @@ std::optional<int> ParseQuantity(std::string_view text);
 
 // The local dealer: prices and stock per drug, redrawn every month and flight, the player's
 // holdings, and the buy and sell screens of each drug.
+// What the held units of a drug cost in all stays within what the save keeps, so it loads back unchanged.
+inline constexpr float kMaxCumulativeSpending = 1e15f;
+
 class DrugMarket : public engine::Component {
  public:
   using Component::Component;
@@ -43,7 +46,7 @@ class DrugMarket : public engine::Component {
     int sellInputFieldValue = 0;
     int brought = 0;  // units held
     // The running average of what the held units cost; single precision on purpose.
-    float cumulativeSpending = 0;
+    float cumulativeSpending = 0;  // held within kMaxCumulativeSpending, the bound the save keeps
     int cumulativeQuantity = 0;
     float averagePrice = 0;
 

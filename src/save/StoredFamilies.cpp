@@ -144,7 +144,7 @@ Family DrugFamily(SaveData& save) {
   for (std::size_t i = 0; i < kDrugCount; ++i) {
     DrugMarket::DrugState& d = market.drugs[i];
     f.push_back(Float(keys[i].average, d.averagePrice, 0, kMaxFloat, 0));
-    f.push_back(Float(keys[i].spending, d.cumulativeSpending, 0, kMaxFloat, 0));
+    f.push_back(Float(keys[i].spending, d.cumulativeSpending, 0, kMaxCumulativeSpending, 0));
     f.push_back(Int(keys[i].quantity, d.cumulativeQuantity, 0, kMaxCount, 0));
   }
   // A new game draws the market. A price of nothing sells for nothing and buys without limit: it

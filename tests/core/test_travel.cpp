@@ -56,7 +56,7 @@ std::string LowerFirst(std::string s) {
 
 class Travel : public ::testing::Test {
  protected:
-  void SetFare(City c, std::int32_t fare) { airport.travelCost[At(c)] = fare; }
+  void SetFare(City c, std::int64_t fare) { airport.travelCost[At(c)] = fare; }
   // The player's way to a flight: the airport, the city's departure board, its fly control.
   void FlyVia(const std::string& stem) {
     h.Press("OpenAirportButton");

@@ -361,6 +361,33 @@ TEST_F(SaveTest, CashPastTheStoredBoundStopsThereAndLoadsBackTheSame) {
   EXPECT_EQ(h->Get<Finances>().netWorth, worth);
 }
 
+// What the held units cost in all stops at the bound the save keeps, however much more is bought.
+TEST_F(SaveTest, SpendingPastTheStoredBoundStopsThereAndLoadsBackTheSame) {
+  const std::size_t crack = static_cast<std::size_t>(Drug::Crack);
+  {
+    auto h = Launch();
+    h->Press("CloseTitleButton");
+    h->Press("CloseCreatePlayerButton");
+    h->Get<Finances>().cash = 100'000'000;
+    auto& d = h->Get<DrugMarket>().drugs[crack];
+    d.qty = 100;
+    d.price = 10'000'000;  // dear enough to move a sum of this size in single precision
+    d.cumulativeSpending = kMaxCumulativeSpending;
+    d.cumulativeQuantity = 1;
+    h->Step();
+    h->Press("openBuyCrackScreenButton");
+    ASSERT_TRUE(h->Type("buyCrackInputField", "5").ok());
+    h->Press("crackBuyButton");
+    EXPECT_EQ(d.cumulativeSpending, kMaxCumulativeSpending);
+    h->StepSeconds(0.5);
+    h->Press("AdvanceButton");
+    h->Step();
+  }
+  auto h = Launch();
+  EXPECT_TRUE(Replacements().empty()) << Replacements().front();
+  EXPECT_EQ(h->Get<DrugMarket>().drugs[crack].cumulativeSpending, kMaxCumulativeSpending);
+}
+
 TEST_F(SaveTest, MoneyComesBackFromEitherStoredFormat) {
   struct Case {
     const char* what;
