@@ -305,8 +305,12 @@ void GameLoop::RunLast() {
   } catch (const std::exception& e) {
     lastError_ = e.what();
   }
-  // Shutdown is the last chance: the write-out goes now even when nothing asked for it.
-  if (game_.store) game_.store->WriteOut();
+  // Shutdown is the last chance: the write-out goes now even when nothing asked for it, and may
+  // wait for another program's lock as an open does, since no tap waits behind it any more.
+  if (game_.store) {
+    game_.store->backend().SetLockWait(engine::kPatientLockWait);
+    game_.store->WriteOut();
+  }
   FlushAndCommit();
   if (lastError_.empty() && game_.store) lastError_ = game_.store->saveProblem();
 }

@@ -46,7 +46,7 @@ constexpr std::int64_t kSchemaVersion = 1;
 
 // Opening may wait for another process a while; a write-out during play may not hold up the game
 // thread: locked, it fails at once and stays pending for the next write-out.
-constexpr int kOpenBusyTimeoutMs = 5000;
+constexpr int kOpenBusyTimeoutMs = static_cast<int>(kPatientLockWait.count());
 constexpr int kWriteBusyTimeoutMs = 3;
 
 bool IsDamageCode(int rc) {
@@ -398,6 +398,10 @@ SqliteBackend::SqliteBackend(const std::string& path) : impl_(std::make_unique<I
 }
 
 SqliteBackend::~SqliteBackend() = default;
+
+void SqliteBackend::SetLockWait(std::chrono::milliseconds wait) {
+  if (impl_->db) sqlite3_busy_timeout(impl_->db, static_cast<int>(std::min<std::int64_t>(wait.count(), 60'000)));
+}
 
 std::map<std::string, StoreValue> SqliteBackend::LoadAll() {
   std::map<std::string, StoreValue> values;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,12 +15,17 @@ namespace engine {
 using StoreValue = std::variant<std::int64_t, float, std::string>;
 
 // Where the store's committed values live.
+// How long opening the file, or the last write at shutdown, waits for another program's lock.
+inline constexpr std::chrono::milliseconds kPatientLockWait{5000};
+
 class StoreBackend {
  public:
   virtual ~StoreBackend() = default;
   virtual std::map<std::string, StoreValue> LoadAll() = 0;
   // Writes one write-out atomically: all of it or none of it.
   virtual void Write(const std::map<std::string, StoreValue>& changed, const std::vector<std::string>& deleted) = 0;
+  // How long a write may wait for another program's lock on the file.
+  virtual void SetLockWait(std::chrono::milliseconds) {}
 };
 
 class MemoryBackend : public StoreBackend {
@@ -52,6 +58,7 @@ class SqliteBackend : public StoreBackend {
   SqliteBackend& operator=(const SqliteBackend&) = delete;
   std::map<std::string, StoreValue> LoadAll() override;
   void Write(const std::map<std::string, StoreValue>& changed, const std::vector<std::string>& deleted) override;
+  void SetLockWait(std::chrono::milliseconds wait) override;
   const std::string& path() const { return path_; }
   // The name the damaged file was moved to, if it was.
   const std::optional<std::string>& movedAside() const { return movedAside_; }

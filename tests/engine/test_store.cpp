@@ -561,6 +561,26 @@ TEST_F(StoreTest, SqliteALockedFileFailsAWriteOutAtOnceAndTheNextWritesEverythin
   }
 }
 
+// The last write at shutdown may wait for a lock another program lets go of soon.
+TEST_F(StoreTest, SqliteAPatientWriteOutWaitsForALockThatIsLetGo) {
+  const std::string path = dir_.File("save.db");
+  KeyValueStore store = OpenStore(path);
+  store.SetInt("month", 1);
+  ASSERT_TRUE(store.WriteOut());
+  RawDb other(path);
+  other.Exec("BEGIN EXCLUSIVE");
+  std::thread release([&other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.Exec("ROLLBACK");
+  });
+  store.backend().SetLockWait(engine::kPatientLockWait);
+  store.SetInt("month", 2);
+  const bool written = store.WriteOut();
+  release.join();
+  EXPECT_TRUE(written) << store.saveProblem();
+  EXPECT_EQ(OpenStore(path).GetInt("month"), 2);
+}
+
 TEST_F(StoreTest, SqliteAnotherProgramsDatabaseIsWrongSchemaAndMovedAside) {
   const std::string path = dir_.File("save.db");
   {
