@@ -8,16 +8,6 @@ from scenegen import button, image, obj, run, scene_text, text
 
 LIST = "jobsListPositionReset"  # the legal jobs screen's scrolling list, from the texts generator
 
-# Stand-ins until the jobs have icons of their own.
-JOB_SPRITES = {
-    "Gardener": "lab-weed",
-    "Plumber": "business-carwash",
-    "Retail": "business-clothingstore",
-    "Office": "business-estateagency",
-    "Construction": "business-constructioncompany",
-    "Garbage": "business-laundrette",
-    "Bar": "business-bar",
-}
 
 
 def job_entry(j):
@@ -49,11 +39,11 @@ def build(cat):
             button("myNoJobButton", "My Job: None", [], "entry", interactable=False)] + [
             job_entry(j) for j in jobs]),
         obj("jobOffer", parent="jobScreen", ui={"layout": "column"}, children=[
-            image(j["icon"], JOB_SPRITES[j["stem"]], False) for j in jobs] + [
+            image(j["icon"], "job-" + j["stem"].lower(), False) for j in jobs] + [
             text("jobNameDisplay", "", "name"), text("salaryDisplay", "", "message")] + [
             button(j["applyButton"], "Apply", "LegalJobs." + j["applyOp"], "primary", active=False) for j in jobs]),
         obj("myJobDetails", parent="myJobScreen", ui={"layout": "column"}, children=[
-            image(j["myIcon"], JOB_SPRITES[j["stem"]], False) for j in jobs] + [
+            image(j["myIcon"], "job-" + j["stem"].lower(), False) for j in jobs] + [
             text("myJobNameDisplay", "", "name"), text("mySalaryDisplay", "", "message"),
             button("resignJobButton", "Resign", "LegalJobs.ResignJob", "confirm")]),
     ]

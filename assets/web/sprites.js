@@ -29,6 +29,9 @@ const FAMILIES = {
     tattoostudio: '🖋️', taxioffice: '🚕', travelagency: '🧳', warehouse: '🏬', zoo: '🦁',
   },
   lab: { weed: '🌱', ecstasy: '⚗️', ice: '🧪', cocaine: '🔬' },
+  job: {
+    gardener: '🧑‍🌾', plumber: '🔧', retail: '🛒', office: '🗂️', construction: '👷', garbage: '🗑️', bar: '🍸',
+  },
   portrait: {
     bearded: '🧔', man: '👨', woman: '👩', person: '🧑', blond: '👱', oldman: '👴', oldwoman: '👵',
     elder: '🧓', redhairedman: '👨‍🦰', redhairedwoman: '👩‍🦰', curlyman: '👨‍🦱', curlywoman: '👩‍🦱',
