@@ -9,7 +9,6 @@ from scenegen import button, image, obj, run, scene_text, text
 LIST = "jobsListPositionReset"  # the legal jobs screen's scrolling list, from the texts generator
 
 
-
 def job_entry(j):
     """A job's offer with its salary line, and the own-job button that takes its place once held."""
     return obj(j["stem"] + "JobEntry", ui={"layout": "row"}, children=[
