@@ -106,7 +106,11 @@ void EventHub::Unsubscribe(const std::shared_ptr<EventStream>& stream) {
 void EventHub::Publish(const std::string& message) {
   const Message shared = std::make_shared<const std::string>(message);
   std::lock_guard lock(mutex_);
-  std::erase_if(streams_, [&](const std::shared_ptr<EventStream>& s) { return !s->Push(shared, maxQueuedBytes_); });
+  PushLocked(shared);
+}
+
+void EventHub::PushLocked(const Message& message) {
+  std::erase_if(streams_, [&](const std::shared_ptr<EventStream>& s) { return !s->Push(message, maxQueuedBytes_); });
   count_ = streams_.size();
 }
 
@@ -121,16 +125,14 @@ void EventHub::Update(std::uint64_t version, std::vector<std::pair<int, PageEntr
     entries_[i] = std::move(e);
   }
   if (!shared) return;
-  std::erase_if(streams_, [&](const std::shared_ptr<EventStream>& s) { return !s->Push(shared, maxQueuedBytes_); });
-  count_ = streams_.size();
+  PushLocked(shared);
 }
 
 void EventHub::PublishNotice(const std::string& message, bool shown) {
   const Message shared = std::make_shared<const std::string>(message);
   std::lock_guard lock(mutex_);
   notice_ = shown ? shared : nullptr;
-  std::erase_if(streams_, [&](const std::shared_ptr<EventStream>& s) { return !s->Push(shared, maxQueuedBytes_); });
-  count_ = streams_.size();
+  PushLocked(shared);
 }
 
 std::shared_ptr<SceneCopy> EventHub::CopyLocked() {

@@ -126,6 +126,7 @@ class EventHub {
   std::shared_ptr<SceneCopy> copy_;
   Message notice_;
   std::shared_ptr<SceneCopy> CopyLocked();
+  void PushLocked(const Message& message);
   std::shared_ptr<EventStream> SubscribeLocked(std::vector<Message> first);
 };
 
