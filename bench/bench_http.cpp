@@ -228,6 +228,8 @@ class ShippedServer {
     config.random = std::make_unique<engine::SeededRandom>(1);
     config.storeBackend = std::make_unique<engine::SqliteBackend>((dir_ / "save.db").string());
     game_ = app::CreateGame(std::move(config));
+    // A first start announces the update over the title.
+    game_->Tap("CloseAnnouncementButton");
     game_->Tap("CloseTitleButton");
     game_->Tap("CloseCreatePlayerButton");
     loop_ = std::make_unique<app::GameLoop>(*game_, hub_);

@@ -76,6 +76,9 @@ export class SceneView {
     this.objects = new Map();
     this.nodes = new Map();
     this.childCount = new Map();
+    // Hidden parts the game has not sent yet: a part's root comes alone, with its count of
+    // children, and the rest when it first shows.
+    this.awaiting = new Set();
     this.signature = '';
     this.version = 0;
   }
@@ -89,6 +92,7 @@ export class SceneView {
       this.objects.clear();
       this.nodes.clear();
       this.childCount.clear();
+      this.awaiting.clear();
       this.signature = signature;
     }
     this.apply(list);
@@ -96,7 +100,8 @@ export class SceneView {
   }
 
   // Changed objects, each complete. Descendants of a shown or hidden object are not listed:
-  // their visibility follows from the nesting.
+  // their visibility follows from the nesting. A part that shows for the first time comes whole,
+  // in scene order, so its objects are added under their parents in the order they stack.
   apply(list) {
     const sorted = [...list].sort((a, b) => a.id - b.id);
     // Every object is known before any is drawn: a panel's role depends on its children.
@@ -104,9 +109,14 @@ export class SceneView {
     for (const o of sorted) {
       const old = this.objects.get(o.id);
       before.set(o.id, old);
-      if (!old) this.childCount.set(o.parent, (this.childCount.get(o.parent) ?? 0) + 1);
+      if (!old && !this.awaiting.has(o.parent)) this.childCount.set(o.parent, (this.childCount.get(o.parent) ?? 0) + 1);
+      if (o.unsent > 0 && !this.awaiting.has(o.id)) {
+        this.awaiting.add(o.id);
+        this.childCount.set(o.id, Number(o.unsent));
+      }
       this.objects.set(o.id, o);
     }
+    for (const o of sorted) if (!(o.unsent > 0)) this.awaiting.delete(o.id);
     for (const o of sorted) {
       let node = this.nodes.get(o.id);
       if (!node) {

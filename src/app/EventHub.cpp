@@ -78,6 +78,10 @@ EventHub::EventHub(std::size_t maxStreams, std::size_t maxQueuedBytes)
 
 std::shared_ptr<EventStream> EventHub::Subscribe(std::vector<Message> first) {
   std::lock_guard lock(mutex_);
+  return SubscribeLocked(std::move(first));
+}
+
+std::shared_ptr<EventStream> EventHub::SubscribeLocked(std::vector<Message> first) {
   if (closed_ || streams_.size() >= maxStreams_) return nullptr;
   auto stream = std::make_shared<EventStream>();
   // The opening messages always fit, however large the scene.
@@ -102,8 +106,108 @@ void EventHub::Unsubscribe(const std::shared_ptr<EventStream>& stream) {
 void EventHub::Publish(const std::string& message) {
   const Message shared = std::make_shared<const std::string>(message);
   std::lock_guard lock(mutex_);
-  std::erase_if(streams_, [&](const std::shared_ptr<EventStream>& s) { return !s->Push(shared, maxQueuedBytes_); });
+  PushLocked(shared);
+}
+
+void EventHub::PushLocked(const Message& message) {
+  std::erase_if(streams_, [&](const std::shared_ptr<EventStream>& s) { return !s->Push(message, maxQueuedBytes_); });
   count_ = streams_.size();
+}
+
+void EventHub::Update(std::uint64_t version, std::vector<std::pair<int, PageEntry>> changed, const std::string& message) {
+  const Message shared = message.empty() ? nullptr : std::make_shared<const std::string>(message);
+  std::lock_guard lock(mutex_);
+  version_ = version;
+  for (auto& [id, e] : changed) {
+    if (id < 0) continue;
+    const auto i = static_cast<std::size_t>(id);
+    if (i >= entries_.size()) entries_.resize(i + 1);
+    entries_[i] = std::move(e);
+  }
+  if (!shared) return;
+  PushLocked(shared);
+}
+
+void EventHub::PublishNotice(const std::string& message, bool shown) {
+  const Message shared = std::make_shared<const std::string>(message);
+  std::lock_guard lock(mutex_);
+  notice_ = shown ? shared : nullptr;
+  PushLocked(shared);
+}
+
+std::shared_ptr<SceneCopy> EventHub::CopyLocked() {
+  if (!copy_ || copy_->version() != version_) copy_ = std::make_shared<SceneCopy>(version_, entries_);
+  return copy_;
+}
+
+std::shared_ptr<SceneCopy> EventHub::Copy() {
+  std::lock_guard lock(mutex_);
+  return CopyLocked();
+}
+
+EventHub::Opened EventHub::SubscribeToCopy() {
+  std::lock_guard lock(mutex_);
+  if (closed_ || streams_.size() >= maxStreams_) return {};
+  Opened out;
+  out.copy = CopyLocked();
+  std::vector<Message> first{out.copy->Opening()};
+  if (notice_) first.push_back(notice_);
+  out.stream = SubscribeLocked(std::move(first));
+  return out;
+}
+
+std::string EntryJson(const PageEntry& e, bool visible, bool page) {
+  if (!e.json || e.json->empty()) return "{}";
+  std::string j(*e.json, 0, e.json->size() - 1);
+  j += visible ? ",\"visible\":true" : ",\"visible\":false";
+  if (page && e.unsent > 0) {
+    j += ",\"unsent\":";
+    j += std::to_string(e.unsent);
+  }
+  j += '}';
+  return j;
+}
+
+SceneCopy::SceneCopy(std::uint64_t version, std::vector<PageEntry> entries)
+    : version_(version), entries_(std::move(entries)) {}
+
+std::string SceneCopy::Build(bool pageOnly) const {
+  // Parents come before their children, so one pass settles every object's visibility.
+  std::vector<char> visible(entries_.size(), 0);
+  std::string out = "{\"version\":" + std::to_string(version_) + ",\"objects\":[";
+  bool first = true;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const PageEntry& e = entries_[i];
+    if (!e.json) continue;
+    const bool parentShown = e.parent < 0 || (static_cast<std::size_t>(e.parent) < i && visible[static_cast<std::size_t>(e.parent)]);
+    visible[i] = e.active && parentShown;
+    if (pageOnly && !e.sent) continue;
+    if (!first) out += ',';
+    first = false;
+    out += EntryJson(e, visible[i], pageOnly);
+  }
+  out += "]}";
+  return out;
+}
+
+const std::string& SceneCopy::State() {
+  std::call_once(stateMade_, [this] { state_ = Build(false); });
+  return state_;
+}
+
+const std::string& SceneCopy::StateGzip() {
+  std::call_once(stateZipped_, [this] { stateGzip_ = Gzip(State()); });
+  return stateGzip_;
+}
+
+const Message& SceneCopy::Opening() {
+  std::call_once(openingMade_, [this] { opening_ = std::make_shared<const std::string>("retry: 1000\n" + SseMessage("scene", Build(true))); });
+  return opening_;
+}
+
+const GzipOpening& SceneCopy::OpeningGzip() {
+  std::call_once(openingZipped_, [this] { openingGzip_ = GzipOpen(*Opening()); });
+  return openingGzip_;
 }
 
 void EventHub::Close() {

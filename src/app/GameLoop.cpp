@@ -56,12 +56,14 @@ namespace {
 bool ParentShown(const engine::GameObject& o) { return !o.parent() || o.parent()->activeInHierarchy(); }
 }  // namespace
 
-std::vector<engine::GameObject*> ShownChanges::Take(const std::vector<engine::GameObject*>& changed) {
+std::vector<engine::GameObject*> ShownChanges::Take(const std::vector<engine::GameObject*>& changed,
+                                                    const std::function<bool(const engine::GameObject&)>& later) {
   std::vector<engine::GameObject*> out;
   out.reserve(changed.size());
   for (engine::GameObject* o : changed) {
     if (o->rect.motion() && std::none_of(gliders_.begin(), gliders_.end(), [o](const Glider& g) { return g.object == o; }))
       gliders_.push_back({o, !o->activeInHierarchy()});
+    if (later && later(*o)) continue;
     if (ParentShown(*o)) {
       out.push_back(o);
       continue;
@@ -91,12 +93,6 @@ std::vector<engine::GameObject*> ShownChanges::Take(const std::vector<engine::Ga
   return out;
 }
 
-void ShownChanges::Clear() {
-  held_.clear();
-  isHeld_.clear();
-  for (Glider& g : gliders_) g.hidden = !g.object->activeInHierarchy();
-}
-
 GameLoop::GameLoop(engine::Game& game, EventHub& hub) : game_(game), hub_(hub) {}
 
 GameLoop::~GameLoop() { Stop(); }
@@ -116,7 +112,10 @@ void GameLoop::Start() {
   if (game_.store) {
     game_.store->DeferWriteOuts(true);
     noticeShown_ = game_.store->saveProblem();
+    hub_.PublishNotice(SseMessage("savenotice", SaveNoticeEventData(game_)), !noticeShown_.empty());
   }
+  // The hub holds the scene before anyone can ask for it.
+  Flush();
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -190,18 +189,104 @@ std::uint64_t GameLoop::frames() const {
   return frames_;
 }
 
+PageEntry& GameLoop::Entry(const engine::GameObject& o) {
+  const auto id = static_cast<std::size_t>(o.id());
+  if (id >= page_.size()) {
+    page_.resize(id + 1);
+    isDirty_.resize(id + 1, 0);
+  }
+  PageEntry& e = page_[id];
+  if (!e.json) Refresh(o);
+  return e;
+}
+
+void GameLoop::Refresh(const engine::GameObject& o) {
+  PageEntry& e = page_[static_cast<std::size_t>(o.id())];
+  nlohmann::json j = o.ToJson();
+  // Visibility follows from the ancestors: whoever reads the entry works it out.
+  j.erase("visible");
+  e.json = std::make_shared<const std::string>(Dump(j));
+  e.parent = o.parent() ? o.parent()->id() : -1;
+  e.active = o.activeSelf();
+  if (!isDirty_[static_cast<std::size_t>(o.id())]) {
+    isDirty_[static_cast<std::size_t>(o.id())] = 1;
+    dirty_.push_back(o.id());
+  }
+}
+
+void GameLoop::Reveal(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
+  PageEntry& e = Entry(o);
+  bool touched = false;
+  if (!e.sent) {
+    e.sent = true;
+    e.unsent = static_cast<int>(o.children().size());
+    touched = true;
+  }
+  out.push_back(&o);
+  if (e.unsent > 0 && o.activeInHierarchy()) {
+    e.unsent = 0;
+    touched = true;
+    for (engine::GameObject* c : o.children()) Reveal(*c, out);
+  }
+  if (touched && !isDirty_[static_cast<std::size_t>(o.id())]) {
+    isDirty_[static_cast<std::size_t>(o.id())] = 1;
+    dirty_.push_back(o.id());
+  }
+}
+
 bool GameLoop::Flush() {
   std::vector<engine::GameObject*> changed = game_.scene.TakeChanged();
-  flushedVersion_.store(game_.scene.version(), std::memory_order_release);
-  std::vector<nlohmann::json> effects = game_.effects.Take();
-  changed = shown_.Take(changed);
-  if (!hub_.hasStreams()) {
-    shown_.Clear();
-    return false;
+  if (!primed_) {
+    // Whatever was taken before the loop began, the hub gets every object once.
+    primed_ = true;
+    changed.clear();
+    for (const auto& o : game_.scene.objects()) changed.push_back(o.get());
   }
-  if (changed.empty() && effects.empty()) return false;
-  hub_.Publish(SseMessage("change", ChangeEventData(game_.scene, changed, effects)));
-  return true;
+  const std::uint64_t version = game_.scene.version();
+  flushedVersion_.store(version, std::memory_order_release);
+  std::vector<nlohmann::json> effects = game_.effects.Take();
+  for (engine::GameObject* o : changed) {
+    Entry(*o);
+    Refresh(*o);
+  }
+  // A change inside a part the page has not got goes with that part when it shows.
+  const auto later = [this](const engine::GameObject& o) {
+    if (!o.parent()) return false;
+    const PageEntry& p = page_[static_cast<std::size_t>(o.parent()->id())];
+    return !p.sent || p.unsent > 0;
+  };
+  std::vector<engine::GameObject*> shown = shown_.Take(changed, later);
+  std::vector<engine::GameObject*> out;
+  for (engine::GameObject* o : shown) Reveal(*o, out);
+  std::sort(out.begin(), out.end(), [](const engine::GameObject* a, const engine::GameObject* b) { return a->id() < b->id(); });
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  // A glide's steps are no change: a glider that goes out again goes from where it is now.
+  for (engine::GameObject* o : out)
+    if (o->rect.motion()) Refresh(*o);
+
+  std::string message;
+  if (hub_.hasStreams() && (!out.empty() || !effects.empty())) {
+    std::string data = "{\"version\":" + std::to_string(version) + ",\"objects\":[";
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if (i) data += ',';
+      data += EntryJson(page_[static_cast<std::size_t>(out[i]->id())], out[i]->activeInHierarchy(), true);
+    }
+    nlohmann::json fx = nlohmann::json::array();
+    for (auto& e : effects) fx.push_back(std::move(e));
+    data += "],\"effects\":" + Dump(fx) + "}";
+    message = SseMessage("change", data);
+  }
+  if (dirty_.empty() && message.empty() && version == versionPushed_) return false;
+  std::vector<std::pair<int, PageEntry>> updates;
+  updates.reserve(dirty_.size());
+  for (int id : dirty_) {
+    isDirty_[static_cast<std::size_t>(id)] = 0;
+    updates.emplace_back(id, page_[static_cast<std::size_t>(id)]);
+  }
+  dirty_.clear();
+  versionPushed_ = version;
+  hub_.Update(version, std::move(updates), message);
+  return !message.empty();
 }
 
 bool GameLoop::FlushAndCommit() {
@@ -211,7 +296,7 @@ bool GameLoop::FlushAndCommit() {
   const std::string& problem = game_.store->saveProblem();
   if (problem == noticeShown_) return sent;
   noticeShown_ = problem;
-  if (hub_.hasStreams()) hub_.Publish(SseMessage("savenotice", SaveNoticeEventData(game_)));
+  hub_.PublishNotice(SseMessage("savenotice", SaveNoticeEventData(game_)), !problem.empty());
   return true;
 }
 
@@ -316,3 +401,4 @@ void GameLoop::RunLast() {
 }
 
 }  // namespace app
+

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "app/EventHub.h"
 #include "engine/Game.h"
 
 namespace app {
@@ -27,12 +28,12 @@ std::string Dump(const nlohmann::json& j);
 
 // What of a flush's changes the page can see. A change under a hidden parent is kept back until
 // the parent shows, when the object goes out as it is then; a glide that its object's hiding
-// held still (the page drew it on) goes out again as the object shows.
+// held still (the page drew it on) goes out again as the object shows. A change for which
+// `later` holds is dropped: it goes out with its whole part.
 class ShownChanges {
  public:
-  std::vector<engine::GameObject*> Take(const std::vector<engine::GameObject*>& changed);
-  // No page holds a copy of the scene, so none is owed anything.
-  void Clear();
+  std::vector<engine::GameObject*> Take(const std::vector<engine::GameObject*>& changed,
+                                        const std::function<bool(const engine::GameObject&)>& later = {});
   std::size_t held() const { return held_.size(); }
 
  private:
@@ -119,6 +120,16 @@ class GameLoop {
   std::atomic<std::uint64_t> flushedVersion_{0};
   std::string noticeShown_;  // the save problem the page was last told of
   ShownChanges shown_;
+  // The hub's copy of every object, and what of it the page has; by object id.
+  std::vector<PageEntry> page_;
+  std::vector<int> dirty_;
+  std::vector<char> isDirty_;
+  bool primed_ = false;
+  std::uint64_t versionPushed_ = 0;
+  PageEntry& Entry(const engine::GameObject& o);
+  void Refresh(const engine::GameObject& o);
+  // Puts `o` in the page's copy; shown, its part goes whole.
+  void Reveal(engine::GameObject& o, std::vector<engine::GameObject*>& out);
 };
 
 }  // namespace app

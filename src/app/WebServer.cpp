@@ -56,59 +56,6 @@ constexpr int kIoThreads = 4;
 // The longest a request waits for the game thread.
 constexpr std::chrono::seconds kGameTime{10};
 
-// The whole scene as of one version, built once on the game thread and shared by every reader
-// and new stream; its compressed forms are made once, off the game thread, by the first who needs them.
-struct SharedSceneData {
-  std::uint64_t version = 0;
-  Message json;  // the /api/state body
-
-  // A new stream's first message, made from the JSON by the first who needs it.
-  const Message& Opening() {
-    std::call_once(opened, [this] {
-      // The page reconnects after a second when the stream drops.
-      opening = std::make_shared<const std::string>("retry: 1000\n" + SseMessage("scene", *json));
-    });
-    return opening;
-  }
-  // Each compressed once, when first asked for.
-  const std::string& JsonGzip() {
-    std::call_once(jsonZipped, [this] { jsonGzip = Gzip(*json); });
-    return jsonGzip;
-  }
-  const GzipOpening& OpeningGzip() {
-    std::call_once(openingZipped, [this] { openingGzip = GzipOpen(*Opening()); });
-    return openingGzip;
-  }
-
- private:
-  std::once_flag opened, jsonZipped, openingZipped;
-  Message opening;
-  std::string jsonGzip;
-  GzipOpening openingGzip;
-};
-
-struct SceneCache {
-  std::mutex mutex;
-  std::shared_ptr<SharedSceneData> data;
-
-  std::shared_ptr<SharedSceneData> Find(std::uint64_t wanted) {
-    std::lock_guard lock(mutex);
-    return data && data->version == wanted ? data : nullptr;
-  }
-};
-
-// On the game thread. The loop pushes the changes before each call, so the first change after it
-// bumps the version: a version names one state of the scene.
-std::shared_ptr<SharedSceneData> SharedScene(SceneCache& cache, const engine::Game& g) {
-  if (auto found = cache.Find(g.scene.version())) return found;
-  auto built = std::make_shared<SharedSceneData>();
-  built->version = g.scene.version();
-  built->json = std::make_shared<const std::string>(SceneEventData(g));
-  std::lock_guard lock(cache.mutex);
-  cache.data = built;
-  return built;
-}
-
 // The method each of the game's paths answers to.
 const char* PathMethod(const std::string& path) {
   if (path == "/api/state" || path == "/api/events") return "GET";
@@ -404,10 +351,6 @@ struct WebServer::Impl {
   std::once_flag stopped;
   std::atomic<bool> stopping{false};
   std::string key;
-  std::shared_ptr<SceneCache> sceneCache = std::make_shared<SceneCache>();
-  std::mutex buildMutex;
-  bool building = false;
-  std::vector<std::function<void(std::shared_ptr<SharedSceneData>)>> buildWaiters;
   std::mutex filesMutex;
   std::map<fs::path, FileEntry> files;
 
@@ -430,8 +373,6 @@ struct WebServer::Impl {
   std::optional<Answer> Screen(const Request& req, const std::string& path, const std::string& query);
   awaitable<Answer> Route(const Request& req, const std::string& path);
   awaitable<Answer> State(const Request& req);
-  // The scene as of now; at most one request asks the game thread for each version.
-  awaitable<std::shared_ptr<SharedSceneData>> CurrentScene();
   awaitable<void> Events(Connection& c, const Request& req);
   awaitable<Answer> Input(const Request& req, const std::string& kind);
   Answer File(const Request& req, const std::string& path);
@@ -794,58 +735,17 @@ awaitable<Answer> WebServer::Impl::Route(const Request& req, const std::string& 
   co_return File(req, path);
 }
 
-awaitable<std::shared_ptr<SharedSceneData>> WebServer::Impl::CurrentScene() {
-  // Unchanged since it was last built: the game thread is not asked at all.
-  if (auto found = sceneCache->Find(loop.flushedVersion())) co_return found;
-  bool lead = false;
-  {
-    std::lock_guard lock(buildMutex);
-    lead = !building;
-    building = true;
-  }
-  if (!lead) {
-    // Another reader has asked the game for this version already: wait for its answer.
-    co_return co_await asio::async_initiate<decltype(use_awaitable), void(std::shared_ptr<SharedSceneData>)>(
-        [this](auto handler) {
-          using Handler = decltype(handler);
-          auto shared = std::make_shared<Handler>(std::move(handler));
-          const auto ex = asio::get_associated_executor(*shared);
-          auto answer = [shared, ex](std::shared_ptr<SharedSceneData> data) {
-            asio::post(ex, [shared, data = std::move(data)]() mutable { std::move(*shared)(std::move(data)); });
-          };
-          std::unique_lock lock(buildMutex);
-          if (building) return buildWaiters.push_back(std::move(answer));
-          lock.unlock();
-          std::lock_guard cacheLock(sceneCache->mutex);
-          answer(sceneCache->data);
-        },
-        use_awaitable);
-  }
-  auto out = std::make_shared<std::shared_ptr<SharedSceneData>>();
-  GameLoop::Work build = [out, cache = sceneCache](engine::Game& g) { *out = SharedScene(*cache, g); };
-  const auto r = co_await OnGame(std::move(build));
-  const std::shared_ptr<SharedSceneData> data = r.ok() ? *out : nullptr;
-  std::vector<std::function<void(std::shared_ptr<SharedSceneData>)>> waiters;
-  {
-    std::lock_guard lock(buildMutex);
-    waiters.swap(buildWaiters);
-    building = false;
-  }
-  for (auto& w : waiters) w(data);
-  co_return data;
-}
-
 awaitable<Answer> WebServer::Impl::State(const Request& req) {
-  const std::shared_ptr<SharedSceneData> data = co_await CurrentScene();
-  if (!data) co_return JsonError(503, "the game did not answer in time");
+  // The hub's copy: the game thread is never asked.
+  const std::shared_ptr<SceneCopy> data = hub.Copy();
   Answer a;
   a.type = "application/json";
   a.headers.emplace_back("Vary", "Accept-Encoding");
   if (AcceptsGzip(Header(req, http::field::accept_encoding))) {
-    a.bytes = data->JsonGzip();
+    a.bytes = data->StateGzip();
     a.headers.emplace_back("Content-Encoding", "gzip");
   } else {
-    a.bytes = *data->json;
+    a.bytes = data->State();
   }
   a.owner = data;
   co_return a;
@@ -857,31 +757,12 @@ awaitable<void> WebServer::Impl::Events(Connection& connection, const Request& r
     Answer a = JsonError(503, "no event stream can be opened now (too many open, or shutting down)");
     if (co_await Write(*c, a, false, false)) co_await CloseGently(*c);
   };
-  // Refused before the game is asked, so a flood of streams costs the game nothing.
+  // A stream opens on the hub's copy of the scene: a flood of them never reaches the game.
   if (hub.full() || stopping) {
     co_await refuse();
     co_return;
   }
-  struct Opened {
-    std::shared_ptr<EventStream> stream;
-    std::shared_ptr<SharedSceneData> scene;
-  };
-  auto opened = std::make_shared<Opened>();
-  EventHub* h = &hub;
-  GameLoop::Work subscribe = [opened, h, cache = sceneCache](engine::Game& g) {
-    opened->scene = SharedScene(*cache, g);
-    std::vector<Message> first{opened->scene->Opening()};
-    // The save notice only while there is one: a fresh scene clears the page's.
-    if (g.store && !g.store->saveProblem().empty())
-      first.push_back(std::make_shared<const std::string>(SseMessage("savenotice", SaveNoticeEventData(g))));
-    opened->stream = h->Subscribe(std::move(first));
-  };
-  const auto r = co_await OnGame(std::move(subscribe));
-  if (!r.ok()) {
-    const Answer failed = FromCall(r);
-    if (co_await Write(*c, failed, false, false)) co_await CloseGently(*c);
-    co_return;
-  }
+  const auto opened = std::make_shared<EventHub::Opened>(hub.SubscribeToCopy());
   if (!opened->stream) {
     co_await refuse();
     co_return;
@@ -925,9 +806,9 @@ awaitable<void> WebServer::Impl::Events(Connection& connection, const Request& r
     for (const Message& m : messages) {
       if (!zipped) {
         parts.push_back(*m);
-      } else if (!zip && m == opened->scene->Opening()) {
-        parts.push_back(opened->scene->OpeningGzip().bytes);
-        zip = std::make_unique<GzipStream>(opened->scene->OpeningGzip());
+      } else if (!zip && m == opened->copy->Opening()) {
+        parts.push_back(opened->copy->OpeningGzip().bytes);
+        zip = std::make_unique<GzipStream>(opened->copy->OpeningGzip());
       } else {
         if (!zip) {
           const GzipOpening empty = GzipOpen("");

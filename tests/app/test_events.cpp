@@ -43,9 +43,15 @@ TEST_F(Events, TheWholeSceneComesFirstThenEachChangeWithItsEffects) {
   // Exactly the type the page's EventSource reads; plain unless the reader accepts gzip.
   EXPECT_NE(sse.head().find("Content-Type: text/event-stream\r\n"), std::string::npos) << sse.head();
   EXPECT_EQ(sse.head().find("Content-Encoding"), std::string::npos) << sse.head();
+  // The state lists every object; the page gets a hidden part as its root alone, with the count
+  // of what it holds, and the rest when it shows.
   const json state = json::parse(RawRequest(server.port(), app_test::Get(host, "/api/state")).body);
-  EXPECT_EQ(scene["objects"].size(), state["objects"].size());
   EXPECT_EQ(Find(scene["objects"], "countDisplay")["text"], "<b>Taps:</b> 0");
+  EXPECT_EQ(Find(scene["objects"], "countDisplay"), Find(state["objects"], "countDisplay"));
+  EXPECT_LT(scene["objects"].size(), state["objects"].size());
+  EXPECT_EQ(Find(scene["objects"], "extraGroup")["unsent"], 1);
+  EXPECT_EQ(Find(scene["objects"], "HiddenButton"), nullptr);
+  EXPECT_EQ(Find(state["objects"], "HiddenButton")["visible"], false);
 
   ASSERT_EQ(Tap("CountButton"), 200);
   auto change = sse.NextEvent();
@@ -72,6 +78,17 @@ TEST_F(Events, TheWholeSceneComesFirstThenEachChangeWithItsEffects) {
     auto ev = sse.NextEvent();
     ASSERT_TRUE(ev) << e.button;
     EXPECT_EQ(json::parse(ev->data)["effects"], json::array({e.effect})) << e.button;
+  }
+
+  // Shown, the part comes whole, once: hidden again and shown again, only its root goes.
+  for (const bool first : {true, false, false}) {
+    ASSERT_EQ(Tap("ToggleButton"), 200);
+    ASSERT_EQ(Tap("ToggleButton"), 200);
+    auto shown = sse.NextEvent(), hidden = sse.NextEvent();
+    ASSERT_TRUE(hidden && shown);
+    const json objects = json::parse(shown->data)["objects"];
+    EXPECT_FALSE(Find(objects, "extraGroup").contains("unsent")) << objects;
+    EXPECT_EQ(Find(objects, "HiddenButton").is_null(), !first) << objects;
   }
 }
 

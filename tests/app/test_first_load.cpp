@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -35,12 +36,14 @@ TEST(FirstLoad, ThePageAndTheSceneTakeAtMost60KbOnTheWire) {
   total += stream.wireBytes();
   parts << "the stream's scene " << stream.wireBytes() << " (" << scene->data.size() << " as JSON)";
   std::cout << "first load: " << total << " bytes: " << parts.str() << std::endl;
-  // The scene as the stream sends it now still lists every object, shown or not; the bound holds
-  // once only what is shown goes out.
+  // A hidden part goes as its root alone: nothing under a hidden object is sent yet.
   const nlohmann::json objects = nlohmann::json::parse(scene->data)["objects"];
-  const auto hidden = std::count_if(objects.begin(), objects.end(), [](const nlohmann::json& o) { return o.value("visible", true) == false; });
-  if (total > 60u * 1024 && hidden > 0)
-    GTEST_SKIP() << total << " bytes with " << hidden << " hidden objects of " << objects.size() << " in the scene: " << parts.str();
+  std::set<int> hidden;
+  for (const auto& o : objects)
+    if (!o["visible"].get<bool>()) hidden.insert(o["id"].get<int>());
+  EXPECT_FALSE(hidden.empty());
+  for (const auto& o : objects)
+    EXPECT_FALSE(o["parent"].is_number() && hidden.count(o["parent"].get<int>())) << o["name"] << " under a hidden part";
   EXPECT_LE(total, 60u * 1024) << parts.str();
 }
 

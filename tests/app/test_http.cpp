@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "AppTest.h"
@@ -182,6 +183,30 @@ TEST_F(Http, TheStateIsSharedUntilTheSceneChanges) {
     if (o["name"] == "countDisplay") {
       EXPECT_EQ(o["text"], "<b>Taps:</b> 1");
     }
+  }
+}
+
+// Readers and new streams are served from the hub's copy: a game thread busy for a second keeps
+// neither waiting, and what they get is the scene as the game last pushed it.
+TEST_F(Http, TheStateAndANewStreamNeverWaitForTheGameThread) {
+  ASSERT_EQ(Send(Post(host, "/api/tap", R"({"name":"CountButton"})")).status, 200);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  server.loop().CallThen([released](engine::Game&) { released.wait(); }, [](const app::GameLoop::CallResult&) {});
+  const auto t0 = std::chrono::steady_clock::now();
+  const app_test::Response state = Send(Get(host, "/api/state"));
+  app_test::SseClient sse(server.port(), host);
+  const auto scene = sse.NextEvent();
+  const auto took = std::chrono::steady_clock::now() - t0;
+  release.set_value();
+  ASSERT_EQ(state.status, 200);
+  ASSERT_TRUE(scene && scene->event == "scene");
+  EXPECT_LT(took, std::chrono::milliseconds(500));
+  for (const json& objects : {json::parse(state.body)["objects"], json::parse(scene->data)["objects"]}) {
+    bool found = false;
+    for (const auto& o : objects)
+      if (o["name"] == "countDisplay") found = o["text"] == "<b>Taps:</b> 1";
+    EXPECT_TRUE(found) << objects.dump().substr(0, 400);
   }
 }
 
