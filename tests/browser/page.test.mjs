@@ -6,7 +6,7 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { once } from 'node:events';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -649,4 +649,51 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
     await context.close();
     assert.equal(await stopGame(game), 0);
   }
+});
+
+// What the wire carries, as the kernel counts it for the game's port: the first load, and an idle home
+// screen. (The browser's own count leaves out a stream that is still open.)
+function sentByPort(port) {
+  const out = execFileSync('ss', ['-tinH', 'state', 'all', `sport = :${port}`]).toString();
+  return [...out.matchAll(/bytes_sent:(\d+)/g)].reduce((sum, m) => sum + Number(m[1]), 0);
+}
+
+test('the first load and an idle home screen take few bytes on the wire', async () => {
+  const game = await startGame(['--port', '0', '--save', path.join(tmp, 'wire.db'), '--seed', '5']);
+  games.push(game);
+  const port = new URL(game.url).port;
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  const page = await context.newPage();
+  const errors = watch(page);
+
+  await page.goto(game.url);
+  await connected(page);
+  await page.waitForTimeout(500);
+  const firstLoad = sentByPort(port);
+  console.log(`first load: ${firstLoad} bytes on the wire`);
+  assert.ok(firstLoad > 10 * 1024, `only ${firstLoad} bytes counted`);
+  assert.ok(firstLoad <= 60 * 1024, `the first load took ${firstLoad} bytes`);
+
+  const announcement = byName(page, 'CloseAnnouncementButton');
+  if (await announcement.isVisible()) await announcement.click();
+  await byName(page, 'CloseTitleButton').click();
+  await byName(page, 'firstNameInputField').locator('input').fill('Ida');
+  await byName(page, 'lastNameInputField').locator('input').fill('Marsh');
+  await page.waitForTimeout(300);
+  await byName(page, 'CloseCreatePlayerButton').click();
+  await settle(page);
+  if (await byName(page, 'CloseDailyRewardsButton').isVisible()) await byName(page, 'CloseDailyRewardsButton').click();
+  await byName(page, 'AdvanceButton').waitFor({ state: 'visible' });
+  // Idle kept-alive connections close within seconds; the stream stays, and is all that is counted.
+  await page.waitForTimeout(7000);
+
+  // Ten idle seconds on the home screen, the decorative car driving.
+  const before = sentByPort(port);
+  await page.waitForTimeout(10000);
+  const idle = sentByPort(port) - before;
+  console.log(`idle home screen: ${idle} bytes in 10 s`);
+  assert.ok(idle >= 0 && idle <= 10 * 1024, `an idle home screen took ${idle} bytes in 10 s`);
+  assert.deepEqual(errors, []);
+  await context.close();
+  assert.equal(await stopGame(game), 0);
 });
