@@ -17,6 +17,7 @@
 
 #include "app/AppTest.h"
 #include "app/GameSetup.h"
+#include "core/EventManager.h"
 #include "core/Player.h"
 #include "engine/Log.h"
 
@@ -316,6 +317,13 @@ void BM_NextMonthTapToEvent_ShippedGame(benchmark::State& state) {
   TapOnShippedGame(state, "AdvanceButton", R"("name":"dateDisplay")", [](engine::Game& g) {
     // Kept young, so no turn opens the retirement screens.
     if (auto* p = g.Find<kolvrane::Player>()) p->playerAge = 20;
+    if (auto* e = g.Find<kolvrane::EventManager>()) e->ResetCoolDown();
+    // What a turn opened over the home screen (an encounter, a rumour, a notice) is put away, as
+    // the player would before the next tap, which would otherwise be refused as covered.
+    const engine::GameObject& advance = g.scene.RequireObject("AdvanceButton");
+    while (const engine::GameObject* layer = g.CoveringLayer(advance))
+      for (engine::GameObject* panel : g.scene.RequireObject(layer->name()).children()) panel->SetActive(false);
+    g.Frame(1.0);
   });
 }
 BENCHMARK(BM_NextMonthTapToEvent_ShippedGame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);

@@ -14,7 +14,7 @@ namespace {
 
 using namespace kolvrane;
 using testing_support::Harness;
-using testing_support::HarnessOptions;
+using testing_support::Scripted;
 
 class Lottery : public ::testing::Test {
  protected:
@@ -38,7 +38,7 @@ class Lottery : public ::testing::Test {
     return n;
   }
 
-  Harness h{HarnessOptions{.random = std::make_unique<engine::ScriptedRandom>()}};
+  Harness h{Scripted()};
   Finances& finances = h.Get<Finances>();
   Lotto& lotto = h.Get<Lotto>();
 };
