@@ -287,8 +287,12 @@ TEST_F(Law, ASentenceIsServedMonthByMonth) {
       h.Press("serveMonthButton");
       h.Step();
       ASSERT_TRUE(jail.inJail) << "step " << step;
-      if (c.failedEscape && step == 3) EXPECT_EQ(Remaining(), "Remaining Jail Time: 1 Years 0 Months");
-      if (c.failedEscape && step == 4) EXPECT_EQ(Remaining(), "Remaining Jail Time: 0 Years 12 Months");
+      if (c.failedEscape && step == 3) {
+        EXPECT_EQ(Remaining(), "Remaining Jail Time: 1 Years 0 Months");
+      }
+      if (c.failedEscape && step == 4) {
+        EXPECT_EQ(Remaining(), "Remaining Jail Time: 0 Years 12 Months");
+      }
     }
     h.Press("serveMonthButton");
     h.Step();

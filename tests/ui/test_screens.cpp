@@ -253,9 +253,11 @@ TEST_F(Screens, WhatEveryOpenerOpensIsOnTopOfTheStack) {
     ASSERT_NE(drawn, nullptr);
     EXPECT_TRUE(std::find(opened.begin(), opened.end(), drawn) != opened.end())
         << drawn->panel << " draws over what was opened, " << opened.front()->panel;
-    if (Shown(from->id))
-      for (const auto* o : opened)
+    if (Shown(from->id)) {
+      for (const auto* o : opened) {
         EXPECT_GT(DrawIndex(o->id), DrawIndex(from->id)) << o->panel << " opens under " << from->panel;
+      }
+    }
   }
   EXPECT_GT(walked, 60);
   EXPECT_TRUE(tutorialWalked);
