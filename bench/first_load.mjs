@@ -1,6 +1,7 @@
-// The first load of the shipped game in Debian's chromium: how long until the game is drawn, and
-// what crossed the wire. One cold load, then five warm loads (browser and game already running);
-// the figure is the median of the warm ones. Budget: 300 ms, and 60 KB on the wire.
+// The first load of the shipped game in Debian's chromium: how long until the game is drawn. One
+// cold load, then five warm loads (browser and game already running); the figure is the median of
+// the warm ones. Budget: 300 ms. (The bytes on the wire are the tests' to count: the browser leaves
+// out a stream that is still open.)
 //
 //   node bench/first_load.mjs [path/to/kolvrane]   (default: build/r/kolvrane)
 //   CHROMIUM   the browser (default: chromium or chromium-browser found on PATH)
@@ -42,14 +43,8 @@ async function startGame(save) {
   return { proc, url };
 }
 
-// Milliseconds from the start of the navigation until the game's scene is drawn, and the bytes
-// received meanwhile (bodies as sent, compressed or not, and their headers).
-async function load(page, cdp, url) {
-  let bytes = 0;
-  const onData = (e) => { bytes += e.encodedDataLength; };
-  const onHead = (e) => { bytes += e.response.encodedDataLength ?? 0; };
-  cdp.on('Network.dataReceived', onData);
-  cdp.on('Network.responseReceived', onHead);
+// Milliseconds from the start of the navigation until the game's scene is drawn.
+async function load(page, url) {
   await page.goto(url, { waitUntil: 'commit' });
   const drawn = await page.waitForFunction(() => {
     const stage = document.getElementById('stage');
@@ -58,9 +53,7 @@ async function load(page, cdp, url) {
   const ms = await drawn.jsonValue();
   // Whatever is still arriving for this load.
   await page.waitForTimeout(200);
-  cdp.off('Network.dataReceived', onData);
-  cdp.off('Network.responseReceived', onHead);
-  return { ms, bytes };
+  return ms;
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -79,14 +72,12 @@ try {
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
-  const cold = await load(page, cdp, game.url);
-  const warm = [];
-  for (let i = 0; i < WARM_LOADS; i++) warm.push(await load(page, cdp, game.url));
-  const times = warm.map((w) => w.ms);
-  console.log(`cold load: ${cold.ms.toFixed(1)} ms, ${cold.bytes} bytes`);
+  const cold = await load(page, game.url);
+  const times = [];
+  for (let i = 0; i < WARM_LOADS; i++) times.push(await load(page, game.url));
+  console.log(`cold load: ${cold.toFixed(1)} ms`);
   console.log(`warm loads: ${times.map((t) => t.toFixed(1)).join(', ')} ms`);
   console.log(`first_load_median_ms ${median(times).toFixed(1)} (budget 300)`);
-  console.log(`first_load_bytes ${median(warm.map((w) => w.bytes))} (budget ${60 * 1024})`);
 } finally {
   await browser.close();
   game.proc.kill('SIGTERM');
