@@ -5,16 +5,7 @@ screen's statistics. Everything is placed into the panels of 100-screens.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_character_scene.py --catalogue FILE
 """
-from scenegen import button, image, obj, run, scene_text, text
-
-
-def ui(layout=None, cls=None):
-    u = {}
-    if layout:
-        u["layout"] = layout
-    if cls:
-        u["class"] = cls
-    return u
+from scenegen import button, image, obj, run, scene_text, text, ui
 
 
 def control(c, label, cls=None):

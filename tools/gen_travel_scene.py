@@ -5,20 +5,11 @@ encounter sets up on the fight screen. Everything is placed into the panels of 1
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_travel_scene.py --catalogue FILE
 """
-from scenegen import button, image, lower, obj, run, scene_text, text
+from scenegen import button, image, lower, obj, run, scene_text, text, ui
 
 
 def sprite(name):
     return "city-" + name.lower().replace(" ", "-")
-
-
-def ui(layout=None, cls=None):
-    u = {}
-    if layout:
-        u["layout"] = layout
-    if cls:
-        u["class"] = cls
-    return u
 
 
 def build(cat):

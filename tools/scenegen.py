@@ -41,6 +41,16 @@ def button(name, label, actions, cls=None, interactable=True, active=True, **ext
     return obj(name, active, text=label, button=bound, **extra)
 
 
+def ui(layout=None, cls=None):
+    """A widget's page hints: its layout and its style class, each only when given."""
+    u = {}
+    if layout:
+        u["layout"] = layout
+    if cls:
+        u["class"] = cls
+    return u
+
+
 def image(name, sprite, active=True, **extra):
     return obj(name, active, image=sprite, **extra)
 
