@@ -191,27 +191,31 @@ std::uint64_t GameLoop::frames() const {
 
 PageEntry& GameLoop::Entry(const engine::GameObject& o) {
   const auto id = static_cast<std::size_t>(o.id());
+  if (id >= page_.size() || !page_[id].json) Refresh(o);
+  return page_[id];
+}
+
+void GameLoop::Refresh(const engine::GameObject& o) {
+  const auto id = static_cast<std::size_t>(o.id());
   if (id >= page_.size()) {
     page_.resize(id + 1);
     isDirty_.resize(id + 1, 0);
   }
   PageEntry& e = page_[id];
-  if (!e.json) Refresh(o);
-  return e;
-}
-
-void GameLoop::Refresh(const engine::GameObject& o) {
-  PageEntry& e = page_[static_cast<std::size_t>(o.id())];
   nlohmann::json j = o.ToJson();
   // Visibility follows from the ancestors: whoever reads the entry works it out.
   j.erase("visible");
   e.json = std::make_shared<const std::string>(Dump(j));
   e.parent = o.parent() ? o.parent()->id() : -1;
   e.active = o.activeSelf();
-  if (!isDirty_[static_cast<std::size_t>(o.id())]) {
-    isDirty_[static_cast<std::size_t>(o.id())] = 1;
-    dirty_.push_back(o.id());
-  }
+  MarkDirty(o.id());
+}
+
+// The hub's copy of this object is due at the end of the flush.
+void GameLoop::MarkDirty(int id) {
+  if (isDirty_[static_cast<std::size_t>(id)]) return;
+  isDirty_[static_cast<std::size_t>(id)] = 1;
+  dirty_.push_back(id);
 }
 
 void GameLoop::Reveal(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
@@ -228,10 +232,7 @@ void GameLoop::Reveal(engine::GameObject& o, std::vector<engine::GameObject*>& o
     touched = true;
     for (engine::GameObject* c : o.children()) Reveal(*c, out);
   }
-  if (touched && !isDirty_[static_cast<std::size_t>(o.id())]) {
-    isDirty_[static_cast<std::size_t>(o.id())] = 1;
-    dirty_.push_back(o.id());
-  }
+  if (touched) MarkDirty(o.id());
 }
 
 bool GameLoop::Flush() {
@@ -245,10 +246,7 @@ bool GameLoop::Flush() {
   const std::uint64_t version = game_.scene.version();
   flushedVersion_.store(version, std::memory_order_release);
   std::vector<nlohmann::json> effects = game_.effects.Take();
-  for (engine::GameObject* o : changed) {
-    Entry(*o);
-    Refresh(*o);
-  }
+  for (engine::GameObject* o : changed) Refresh(*o);
   // A change inside a part the page has not got goes with that part when it shows.
   const auto later = [this](const engine::GameObject& o) {
     if (!o.parent()) return false;

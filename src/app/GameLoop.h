@@ -128,6 +128,7 @@ class GameLoop {
   std::uint64_t versionPushed_ = 0;
   PageEntry& Entry(const engine::GameObject& o);
   void Refresh(const engine::GameObject& o);
+  void MarkDirty(int id);
   // Puts `o` in the page's copy; shown, its part goes whole.
   void Reveal(engine::GameObject& o, std::vector<engine::GameObject*>& out);
 };
