@@ -44,15 +44,11 @@ constexpr StoreSetup<Plane> kAircraftStore{
 
 }  // namespace
 
-Aircraft::Aircraft(engine::Game& game) : Store(game, aircraft, kAircraftStore) {}
+Aircraft::Aircraft(engine::Game& game) : Dealer(game, aircraft, kAircraftStore, kAircraftTypes) {}
 
 void Aircraft::Wire() {
-  WireStore(kWho);
-  FindSibling(game, playerScript, "Player", kWho);
-  FindSibling(game, gameManagerScript, "GameManager", kWho);
-
+  WireDealer(kWho);
   engine::Scene& scene = game.scene;
-  warrningDisplayText = &scene.RequireText("warrningDisplayText", kWho);
   buyAircraftNameDisplay = &scene.RequireText("buyAircraftNameDisplay", kWho);
   buyAircraftPriceDisplay = &scene.RequireText("buyAircraftPriceDisplay", kWho);
   buyAircraftAdvoidanceDisplay = &scene.RequireText("buyAircraftAdvoidanceDisplay", kWho);
@@ -84,22 +80,15 @@ void Aircraft::Wire() {
     p.selectedCar = &scene.RequireButton("selected" + s + "Car", kWho).gameObject();
   }
 
-  myOnFoot = &scene.RequireButton("aircraftMyOnFoot", kWho).gameObject();
-  aircraftOnFootIsSelected = &scene.RequireObject("aircraftOnFootIsSelected", kWho);
-  equiptedOnFootButton = &scene.RequireButton("aircraftEquiptedOnFootButton", kWho).gameObject();
-  sellOnFootIcon = &scene.RequireImage("aircraftSellOnFootIcon", kWho).gameObject();
-  closeSellOnFootButton = &scene.RequireButton("aircraftCloseSellOnFootButton", kWho).gameObject();
-  selectedOnfootCar = &scene.RequireButton("aircraftSelectedOnfootCar", kWho).gameObject();
-  default_ = {.has = &hasOnFoot,
-              .isSelected = &onFootSelected,
-              .saveSelected = &saveAircraftOnFootSelected,
-              .selectedMarks = {aircraftOnFootIsSelected, equiptedOnFootButton},
-              .selectEntry = myOnFoot,
-              .ownedPicture = sellOnFootIcon,
-              .ownedScreenSelect = selectedOnfootCar,
-              .closeOwnedScreen = closeSellOnFootButton};
-
-  WireDefaultEntry(kWho, kAircraftOnFoot.stem);
+  // The scene names on foot's widgets that the car dealer shares with an "aircraft" prefix.
+  WireOnFoot(kWho,
+             {.selectedMark = "aircraftOnFootIsSelected",
+              .equiptedButton = "aircraftEquiptedOnFootButton",
+              .my = "aircraftMyOnFoot",
+              .sellIcon = "aircraftSellOnFootIcon",
+              .selectedCar = "aircraftSelectedOnfootCar",
+              .closeSellButton = "aircraftCloseSellOnFootButton"},
+             &onFootSelected, &saveAircraftOnFootSelected, kAircraftOnFoot.stem);
 }
 
 // The table first, so that on foot's avoidance is the table's and not whatever the field held.
@@ -112,17 +101,6 @@ void Aircraft::Start() {
   onFootAvoidance = kAircraftOnFoot.avoidance;
   hasOnFoot = true;
   OnFootSelected();
-}
-
-std::string Aircraft::OperationItem(StoreOperation, std::size_t plane) const { return kAircraftTypes[plane].stem; }
-
-std::string Aircraft::OperationName(StoreOperation op, std::size_t plane) const {
-  return NameOf(OperationsOf(kAircraftTypes[plane]), op);
-}
-
-void Aircraft::BuyRefused(std::size_t plane) {
-  if (aircraft[plane].has) return;  // a second tap: the purchase is done
-  WarnNotEnoughCash(*warrningDisplayText);
 }
 
 void Aircraft::FillBuyScreen(std::size_t i) {
@@ -177,8 +155,6 @@ void Aircraft::ClearDefaultSellScreen() {
   sellAircraftAdvoidanceisplay->SetText("");
   ownedAircraftLifestyleDisplay->SetText("");
 }
-
-void Aircraft::OnBought(std::size_t i) { playerScript->currentLifestyle += aircraft[i].lifestyle; }
 
 // Chosen from the detail panel, the panel's choose control goes with the choice.
 void Aircraft::OnSelected(std::size_t i) {

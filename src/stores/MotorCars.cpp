@@ -46,15 +46,11 @@ const char* SellName(const CarRow& c) { return c.sellName ? c.sellName : c.name;
 
 }  // namespace
 
-MotorCars::MotorCars(engine::Game& game) : Store(game, vehicles, kCarStore) {}
+MotorCars::MotorCars(engine::Game& game) : Dealer(game, vehicles, kCarStore, kCars) {}
 
 void MotorCars::Wire() {
-  WireStore(kWho);
-  FindSibling(game, playerScript, "Player", kWho);
-  FindSibling(game, gameManagerScript, "GameManager", kWho);
-
+  WireDealer(kWho);
   engine::Scene& scene = game.scene;
-  warrningDisplayText = &scene.RequireText("warrningDisplayText", kWho);
   buyCarNameDisplay = &scene.RequireText("buyCarNameDisplay", kWho);
   buyCarPriceDisplay = &scene.RequireText("buyCarPriceDisplay", kWho);
   buyCarSpeedDisplay = &scene.RequireText("buyCarSpeedDisplay", kWho);
@@ -84,22 +80,14 @@ void MotorCars::Wire() {
     v.closeSellButton = &scene.RequireButton("closeSell" + s + "Button", kWho).gameObject();
   }
 
-  onFootSelectedMark = &scene.RequireObject("onFootSelected", kWho);
-  equiptedOnFootButton = &scene.RequireButton("equiptedOnFootButton", kWho).gameObject();
-  myOnFoot = &scene.RequireButton("myOnFoot", kWho).gameObject();
-  sellOnFootIcon = &scene.RequireImage("sellOnFootIcon", kWho).gameObject();
-  selectedOnfootCar = &scene.RequireButton("selectedOnfootCar", kWho).gameObject();
-  closeSellOnFootButton = &scene.RequireButton("closeSellOnFootButton", kWho).gameObject();
-  default_ = {.has = &hasOnFoot,
-              .isSelected = &isOnFootSelected,
-              .saveSelected = &saveOnFootSelected,
-              .selectedMarks = {onFootSelectedMark, equiptedOnFootButton},
-              .selectEntry = myOnFoot,
-              .ownedPicture = sellOnFootIcon,
-              .ownedScreenSelect = selectedOnfootCar,
-              .closeOwnedScreen = closeSellOnFootButton};
-
-  WireDefaultEntry(kWho, kCarOnFoot.stem);
+  WireOnFoot(kWho,
+             {.selectedMark = "onFootSelected",
+              .equiptedButton = "equiptedOnFootButton",
+              .my = "myOnFoot",
+              .sellIcon = "sellOnFootIcon",
+              .selectedCar = "selectedOnfootCar",
+              .closeSellButton = "closeSellOnFootButton"},
+             &isOnFootSelected, &saveOnFootSelected, kCarOnFoot.stem);
 }
 
 // The table's values are the same in every game; the save's restore comes after and puts the
@@ -113,17 +101,6 @@ void MotorCars::Start() {
   onFootSpeed = kCarOnFoot.speed;
   hasOnFoot = true;
   OnFootSelected();
-}
-
-std::string MotorCars::OperationItem(StoreOperation, std::size_t vehicle) const { return kCars[vehicle].stem; }
-
-std::string MotorCars::OperationName(StoreOperation op, std::size_t vehicle) const {
-  return NameOf(OperationsOf(kCars[vehicle]), op);
-}
-
-void MotorCars::BuyRefused(std::size_t vehicle) {
-  if (vehicles[vehicle].has) return;  // a second tap: the purchase is done
-  WarnNotEnoughCash(*warrningDisplayText);
 }
 
 void MotorCars::FillBuyScreen(std::size_t i) {
@@ -172,8 +149,6 @@ void MotorCars::ClearDefaultSellScreen() {
   sellCarNameDisplay->SetText("");
   sellCarSpeedDisplay->SetText("");
 }
-
-void MotorCars::OnBought(std::size_t i) { playerScript->currentLifestyle += vehicles[i].lifestyle; }
 
 void MotorCars::OnSelected(std::size_t i) { carSpeed = vehicles[i].speed; }
 
