@@ -20,6 +20,7 @@
 #include "core/EventManager.h"
 #include "core/Player.h"
 #include "engine/Log.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -318,11 +319,7 @@ void BM_NextMonthTapToEvent_ShippedGame(benchmark::State& state) {
     // Kept young, so no turn opens the retirement screens.
     if (auto* p = g.Find<kolvrane::Player>()) p->playerAge = 20;
     if (auto* e = g.Find<kolvrane::EventManager>()) e->ResetCoolDown();
-    // What a turn opened over the home screen (an encounter, a rumour, a notice) is put away, as
-    // the player would before the next tap, which would otherwise be refused as covered.
-    const engine::GameObject& advance = g.scene.RequireObject("AdvanceButton");
-    while (const engine::GameObject* layer = g.CoveringLayer(advance))
-      for (engine::GameObject* panel : g.scene.RequireObject(layer->name()).children()) panel->SetActive(false);
+    testing_support::PutAwayWhatCovers(g, "AdvanceButton");
     g.Frame(1.0);
   });
 }
