@@ -1,4 +1,4 @@
-#include "app/CatalogueExport.h"
+#include "CatalogueExport.h"
 
 #include <algorithm>
 #include <stdexcept>

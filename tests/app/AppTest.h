@@ -20,9 +20,9 @@
 #include "app/EventHub.h"
 #include "app/GameLoop.h"
 #include "app/GameSetup.h"
-#include "app/PageTest.h"
 #include "app/WebServer.h"
 #include "engine/Game.h"
+#include "support/PageTest.h"
 
 namespace app_test {
 
@@ -49,7 +49,7 @@ class TestServer {
       game_ = app::CreateGame(std::move(config));
     } else {
       config.sceneDir = TestSceneDir();
-      game_ = app::CreatePageTestGame(std::move(config));
+      game_ = testing_support::CreatePageTestGame(std::move(config));
     }
     game_->targetFrameRate = options.frameRate;
     loop_ = std::make_unique<app::GameLoop>(*game_, hub_);

@@ -27,14 +27,15 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using nlohmann::json;
 
-// The game binary is built beside this test program.
-std::string Binary() { return (fs::read_symlink("/proc/self/exe").parent_path() / "kolvrane").string(); }
+// The game binary, and the same process on the page-test scene, are built beside this test program.
+std::string Binary(const char* name) { return (fs::read_symlink("/proc/self/exe").parent_path() / name).string(); }
 
 class Process {
  public:
   explicit Process(std::vector<std::string> args) {
-    args.insert(args.begin(), Binary());
-    if (!fs::exists(args[0])) throw std::runtime_error("build the kolvrane target first: " + args[0]);
+    const bool testScene = std::find(args.begin(), args.end(), "--test-scene") != args.end();
+    args.insert(args.begin(), Binary(testScene ? "kolvrane_test_scene" : "kolvrane"));
+    if (!fs::exists(args[0])) throw std::runtime_error("build the game's targets first: " + args[0]);
     int out[2], err[2];
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
@@ -328,7 +329,7 @@ TEST_F(ProcessTest, HelpListsTheOptions) {
   Process p({"--help"});
   EXPECT_EQ(p.Wait(), 0);
   const std::string out = p.Stdout();
-  for (const char* option : {"--host", "--port", "--save", "--seed", "--ios", "--open", "--web-root", "--test-scene"})
+  for (const char* option : {"--host", "--port", "--save", "--seed", "--ios", "--open", "--web-root"})
     EXPECT_NE(out.find(option), std::string::npos) << option;
   EXPECT_NE(out.find("off loopback the game\n                     lets in only the page opened at the address it prints"),
             std::string::npos);

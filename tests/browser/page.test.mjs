@@ -1,6 +1,7 @@
 // The page in Debian's chromium, driven by playwright-core, against the real kolvrane process.
 //
 //   KOLVRANE_BIN          the kolvrane binary (required)
+//   KOLVRANE_TEST_SCENE_BIN  the same process on the page-test scene (required)
 //   KOLVRANE_SCREENSHOTS  where screenshots go (default: screenshots/ beside the binary)
 //   CHROMIUM              the browser (default: chromium or chromium-browser found on PATH)
 
@@ -17,6 +18,7 @@ import { chromium } from 'playwright-core';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const testScene = path.resolve(here, '../app/scene');
 const bin = process.env.KOLVRANE_BIN;
+const testSceneBin = process.env.KOLVRANE_TEST_SCENE_BIN;
 const shots = process.env.KOLVRANE_SCREENSHOTS || (bin ? path.join(path.dirname(bin), 'screenshots') : 'screenshots');
 
 function findChromium() {
@@ -35,7 +37,7 @@ function findChromium() {
 
 // Starts kolvrane and waits for its one line, "Kolvrane is running at URL".
 async function startGame(args) {
-  const proc = spawn(bin, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  const proc = spawn(args.includes('--test-scene') ? testSceneBin : bin, args, { stdio: ['ignore', 'pipe', 'pipe'] });
   let out = '';
   let err = '';
   proc.stderr.on('data', (d) => { err += d; });
@@ -64,6 +66,7 @@ const games = [];
 
 before(async () => {
   assert.ok(bin && fs.existsSync(bin), 'set KOLVRANE_BIN to the kolvrane binary');
+  assert.ok(testSceneBin && fs.existsSync(testSceneBin), 'set KOLVRANE_TEST_SCENE_BIN to the kolvrane_test_scene binary');
   const executablePath = findChromium();
   assert.ok(executablePath, 'chromium not found: install Debian\'s chromium or set CHROMIUM');
   fs.mkdirSync(shots, { recursive: true });
