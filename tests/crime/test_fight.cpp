@@ -431,27 +431,26 @@ TEST_F(FightTest, WantedBandsAndTheirEnemyStrength) {
 // customs' border control, or a gang member; one picture at a time.
 TEST_F(FightTest, EveryFightShowsItsEnemyAsItsScreenOpens) {
   struct Case {
-    const char* what;
     Rank rank;
     Encounter encounter;
     const char* name;
     const char* icon;
   };
   const Case cases[] = {
-      {"police at Nobody", Rank::Nobody, Encounter::Police, "The Cops", "copIcon"},
-      {"police at Street Rat", Rank::StreetRat, Encounter::Police, "The Cops", "copIcon"},
-      {"police at On The Rise", Rank::OnTheRise, Encounter::Police, "The F.B.I", "fbiIcon"},
-      {"police at Dealer", Rank::Dealer, Encounter::Police, "The F.B.I", "fbiIcon"},
-      {"police at Boss", Rank::Boss, Encounter::Police, "The C.I.A", "ciaIcon"},
-      {"police at Kingpin", Rank::Kingpin, Encounter::Police, "The D.E.A", "deaIcon"},
-      {"a gang at Kingpin", Rank::Kingpin, Encounter::Gang, "Gang Member", "gangMemberIcon"},
-      {"customs at Kingpin", Rank::Kingpin, Encounter::Customs, "Border Control", "borderControlIcon"},
-      {"a gang at Nobody", Rank::Nobody, Encounter::Gang, "Gang Member", "gangMemberIcon"},
-      {"customs at Nobody", Rank::Nobody, Encounter::Customs, "Border Control", "borderControlIcon"},
+      {Rank::Nobody, Encounter::Police, "The Cops", "copIcon"},
+      {Rank::StreetRat, Encounter::Police, "The Cops", "copIcon"},
+      {Rank::OnTheRise, Encounter::Police, "The F.B.I", "fbiIcon"},
+      {Rank::Dealer, Encounter::Police, "The F.B.I", "fbiIcon"},
+      {Rank::Boss, Encounter::Police, "The C.I.A", "ciaIcon"},
+      {Rank::Kingpin, Encounter::Police, "The D.E.A", "deaIcon"},
+      {Rank::Kingpin, Encounter::Gang, "Gang Member", "gangMemberIcon"},
+      {Rank::Kingpin, Encounter::Customs, "Border Control", "borderControlIcon"},
+      {Rank::Nobody, Encounter::Gang, "Gang Member", "gangMemberIcon"},
+      {Rank::Nobody, Encounter::Customs, "Border Control", "borderControlIcon"},
   };
   RankSystem& ranks = h.Get<RankSystem>();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(std::string(c.name) + " at rank " + std::to_string(static_cast<int>(c.rank)));
     ranks.isRank = {};
     ranks.isRank[static_cast<std::size_t>(c.rank)] = true;
     Stage(c.encounter);
