@@ -163,9 +163,9 @@ void GameManager::AdvanceAge() {
 }
 
 void GameManager::InheritGame() {
-  // Only a retired player has something to pass on; a second tap while the screen slides away
-  // finds the heir already at 20.
-  if (playerScript->playerAge < kRetirementAge) return;
+  // The game is over at retirement or at a death in a fight; a second tap while the screen
+  // slides away finds the heir already at 20 and in full health.
+  if (playerScript->playerAge < kRetirementAge && playerScript->playerHealth > 0) return;
   uiAnimationManagerScript->Open(ScreenId::CreatePlayerScreen);
   uiAnimationManagerScript->Close(ScreenId::GameOverScreen);
   uiAnimationManagerScript->Close(ScreenId::GameMenuScreen);
