@@ -109,7 +109,8 @@ void GameManager::AdvanceButton() {
   lottoScript->ResetMonthlyLimit();
   legalJobsScript->PayDay();
   legalJobsScript->SetSalary();
-  eventManagerScript->FightEventPicker();
+  // Nobody ambushes a prisoner: a month served draws no encounter, nor counts down to one.
+  if (!jailScript->inJail) eventManagerScript->FightEventPicker();
   rateAppManagerScript->RateAppAdvanceChecker();
   companyUpgradesScript->UpgradeTime();
   DrugLabUpgradesScript->DrugLabUpgradeTime();
