@@ -302,4 +302,59 @@ class SseClient {
   z_stream z_{};
 };
 
+// Connections that hold the server's room: `each` of headers sent a byte at a time, of half a
+// body and of silence. Each reconnects when the server drops it.
+class HostileClients {
+ public:
+  HostileClients(int port, const std::string& host, int each)
+      : port_(port),
+        slowHead_("GET /api/state HTTP/1.1\r\nHost: " + host + "\r\nX-Pad: " + std::string(4000, 'p')),
+        halfBody_("POST /api/tap HTTP/1.1\r\nHost: " + host +
+                  "\r\nContent-Type: application/json\r\nContent-Length: 8000\r\n\r\n" + std::string(4000, ' ')) {
+    for (Kind k : {Trickle, HalfBody, Silent})
+      for (int i = 0; i < each; ++i) attackers_.push_back({k});
+    for (auto& a : attackers_) Open(a);
+  }
+  ~HostileClients() {
+    for (auto& a : attackers_) close(a.socket);
+  }
+  HostileClients(const HostileClients&) = delete;
+  HostileClients& operator=(const HostileClients&) = delete;
+
+  // One round: the dropped reconnect, the tricklers send a byte more.
+  void Pass() {
+    std::vector<pollfd> polls;
+    for (const auto& a : attackers_) polls.push_back({a.socket, POLLIN, 0});
+    poll(polls.data(), polls.size(), 0);
+    for (std::size_t i = 0; i < attackers_.size(); ++i) {
+      Attacker& a = attackers_[i];
+      if (polls[i].revents) {
+        close(a.socket);
+        Open(a);
+      } else if (a.kind == Trickle && a.sent < slowHead_.size()) {
+        a.sent += static_cast<std::size_t>(std::max<ssize_t>(0, send(a.socket, &slowHead_[a.sent], 1, MSG_NOSIGNAL)));
+      }
+    }
+  }
+  std::size_t connections() const { return connections_; }
+
+ private:
+  enum Kind { Trickle, HalfBody, Silent };
+  struct Attacker {
+    Kind kind;
+    int socket = -1;
+    std::size_t sent = 0;
+  };
+  void Open(Attacker& a) {
+    a.socket = Connect(port_);
+    a.sent = 0;
+    ++connections_;
+    if (a.kind == HalfBody) send(a.socket, halfBody_.data(), halfBody_.size(), MSG_NOSIGNAL);
+  }
+  int port_;
+  std::string slowHead_, halfBody_;
+  std::vector<Attacker> attackers_;
+  std::size_t connections_ = 0;
+};
+
 }  // namespace app_test
