@@ -13,7 +13,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "Aircraft";
+constexpr const char* kWho = kAircraftDealer;
 constexpr const char* kStatLabel = "Escape Stat:";
 
 constexpr StoreSetup<Plane> kAircraftStore{
@@ -62,33 +62,23 @@ void Aircraft::Wire() {
   }
 
   for (std::size_t i = 0; i < kAircraftCount; ++i) {
-    const AircraftRow& row = kAircraftTypes[i];
-    const std::string s = row.stem;
-    const std::string x = engine::LowerFirst(s);
+    const VehicleWidgets w = WidgetsOf(kAircraftTypes[i]);
     Plane& p = aircraft[i];
-    p.forSale = &scene.RequireButton(x + "ForSale", kWho);
-    p.ownedIcon = &scene.RequireObject(OwnedIconOf(row), kWho);
-    p.my = &scene.RequireButton("my" + s, kWho).gameObject();
-    p.isSelected = &scene.RequireObject(x + "IsSelected", kWho);
-    p.equiptedButton = &scene.RequireButton("equipted" + s + "Button", kWho).gameObject();
-    p.buyIcon = &scene.RequireImage("buy" + s + "Icon", kWho).gameObject();
-    p.buyButton = &scene.RequireButton("buy" + s + "Button", kWho);
-    p.closeBuyButton = &scene.RequireButton("closeBuy" + s + "Button", kWho).gameObject();
-    p.sellIcon = &scene.RequireImage("sell" + s + "Icon", kWho).gameObject();
-    p.closeSellButton = &scene.RequireButton("closeSell" + s + "Button", kWho).gameObject();
-    p.sellButton = &scene.RequireObject("sell" + s + "Button", kWho);
-    p.selectedCar = &scene.RequireButton("selected" + s + "Car", kWho).gameObject();
+    p.forSale = &scene.RequireButton(w.forSale, kWho);
+    p.ownedIcon = &scene.RequireObject(w.ownedIcon, kWho);
+    p.my = &scene.RequireButton(w.my, kWho).gameObject();
+    p.isSelected = &scene.RequireObject(w.selectedMark, kWho);
+    p.equiptedButton = &scene.RequireButton(w.equiptedButton, kWho).gameObject();
+    p.buyIcon = &scene.RequireImage(w.buyIcon, kWho).gameObject();
+    p.buyButton = &scene.RequireButton(w.buyButton, kWho);
+    p.closeBuyButton = &scene.RequireButton(w.closeBuyButton, kWho).gameObject();
+    p.sellIcon = &scene.RequireImage(w.sellIcon, kWho).gameObject();
+    p.closeSellButton = &scene.RequireButton(w.closeSellButton, kWho).gameObject();
+    p.sellButton = &scene.RequireObject(w.sellButton, kWho);
+    p.selectedCar = &scene.RequireButton(w.selectedCar, kWho).gameObject();
   }
 
-  // The scene names on foot's widgets that the car dealer shares with an "aircraft" prefix.
-  WireOnFoot(kWho,
-             {.selectedMark = "aircraftOnFootIsSelected",
-              .equiptedButton = "aircraftEquiptedOnFootButton",
-              .my = "aircraftMyOnFoot",
-              .sellIcon = "aircraftSellOnFootIcon",
-              .selectedCar = "aircraftSelectedOnfootCar",
-              .closeSellButton = "aircraftCloseSellOnFootButton"},
-             &onFootSelected, &saveAircraftOnFootSelected, kAircraftOnFoot.stem);
+  WireOnFoot(kWho, kAircraftOnFootWidgets, &onFootSelected, &saveAircraftOnFootSelected, kAircraftOnFoot.stem);
 }
 
 // The table first, so that on foot's avoidance is the table's and not whatever the field held.

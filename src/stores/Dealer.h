@@ -11,16 +11,6 @@
 
 namespace kolvrane {
 
-// On foot's widgets, as a dealer's scene names them.
-struct OnFootWidgetNames {
-  const char* selectedMark;
-  const char* equiptedButton;
-  const char* my;
-  const char* sellIcon;
-  const char* selectedCar;
-  const char* closeSellButton;
-};
-
 // The car and the aircraft dealer: vehicles bought once and kept, of which one, or on foot, is in
 // use. `Row` is the catalogue's row of a vehicle and `Item` the dealer's record of it.
 template <class ItemType, class Item, class Row, std::size_t N>

@@ -13,7 +13,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "MotorCars";
+constexpr const char* kWho = kCarDealer;
 constexpr const char* kStatLabel = "Escape Stat:";
 
 constexpr StoreSetup<Vehicle> kCarStore{
@@ -64,30 +64,22 @@ void MotorCars::Wire() {
   }
 
   for (std::size_t i = 0; i < kVehicleCount; ++i) {
-    const std::string s = kCars[i].stem;
-    const std::string x = engine::LowerFirst(s);
+    const VehicleWidgets w = WidgetsOf(kCars[i]);
     Vehicle& v = vehicles[i];
-    v.forSale = &scene.RequireButton(x + "ForSale", kWho);
-    v.ownedIcon = &scene.RequireObject(x + "OwnedIcon", kWho);
-    v.my = &scene.RequireButton("my" + s, kWho).gameObject();
-    v.selected = &scene.RequireObject(x + "Selected", kWho);
-    v.equiptedButton = &scene.RequireButton("equipted" + s + "Button", kWho).gameObject();
-    v.buyIcon = &scene.RequireImage("buy" + s + "Icon", kWho).gameObject();
-    v.buyButton = &scene.RequireButton("buy" + s + "Button", kWho);
-    v.closeBuyButton = &scene.RequireButton("closeBuy" + s + "Button", kWho).gameObject();
-    v.sellIcon = &scene.RequireImage("sell" + s + "Icon", kWho).gameObject();
-    v.selectedCar = &scene.RequireButton("selected" + s + "Car", kWho).gameObject();
-    v.closeSellButton = &scene.RequireButton("closeSell" + s + "Button", kWho).gameObject();
+    v.forSale = &scene.RequireButton(w.forSale, kWho);
+    v.ownedIcon = &scene.RequireObject(w.ownedIcon, kWho);
+    v.my = &scene.RequireButton(w.my, kWho).gameObject();
+    v.selected = &scene.RequireObject(w.selectedMark, kWho);
+    v.equiptedButton = &scene.RequireButton(w.equiptedButton, kWho).gameObject();
+    v.buyIcon = &scene.RequireImage(w.buyIcon, kWho).gameObject();
+    v.buyButton = &scene.RequireButton(w.buyButton, kWho);
+    v.closeBuyButton = &scene.RequireButton(w.closeBuyButton, kWho).gameObject();
+    v.sellIcon = &scene.RequireImage(w.sellIcon, kWho).gameObject();
+    v.selectedCar = &scene.RequireButton(w.selectedCar, kWho).gameObject();
+    v.closeSellButton = &scene.RequireButton(w.closeSellButton, kWho).gameObject();
   }
 
-  WireOnFoot(kWho,
-             {.selectedMark = "onFootSelected",
-              .equiptedButton = "equiptedOnFootButton",
-              .my = "myOnFoot",
-              .sellIcon = "sellOnFootIcon",
-              .selectedCar = "selectedOnfootCar",
-              .closeSellButton = "closeSellOnFootButton"},
-             &isOnFootSelected, &saveOnFootSelected, kCarOnFoot.stem);
+  WireOnFoot(kWho, kCarOnFootWidgets, &isOnFootSelected, &saveOnFootSelected, kCarOnFoot.stem);
 }
 
 // The table's values are the same in every game; the save's restore comes after and puts the
