@@ -61,22 +61,9 @@ void Aircraft::Wire() {
     sellEscapeBars[n] = &scene.RequireImage("sellEscapeBar" + std::to_string(n + 1), kWho).gameObject();
   }
 
-  for (std::size_t i = 0; i < kAircraftCount; ++i) {
-    const VehicleWidgets w = WidgetsOf(kAircraftTypes[i]);
-    Plane& p = aircraft[i];
-    p.forSale = &scene.RequireButton(w.forSale, kWho);
-    p.ownedIcon = &scene.RequireObject(w.ownedIcon, kWho);
-    p.my = &scene.RequireButton(w.my, kWho).gameObject();
-    p.isSelected = &scene.RequireObject(w.selectedMark, kWho);
-    p.equiptedButton = &scene.RequireButton(w.equiptedButton, kWho).gameObject();
-    p.buyIcon = &scene.RequireImage(w.buyIcon, kWho).gameObject();
-    p.buyButton = &scene.RequireButton(w.buyButton, kWho);
-    p.closeBuyButton = &scene.RequireButton(w.closeBuyButton, kWho).gameObject();
-    p.sellIcon = &scene.RequireImage(w.sellIcon, kWho).gameObject();
-    p.closeSellButton = &scene.RequireButton(w.closeSellButton, kWho).gameObject();
-    p.sellButton = &scene.RequireObject(w.sellButton, kWho);
-    p.selectedCar = &scene.RequireButton(w.selectedCar, kWho).gameObject();
-  }
+  WireVehicles(kWho);
+  for (std::size_t i = 0; i < kAircraftCount; ++i)
+    aircraft[i].sellButton = &scene.RequireObject(WidgetsOf(kAircraftTypes[i]).sellButton, kWho);
 
   WireOnFoot(kWho, kAircraftOnFootWidgets, &onFootSelected, &saveAircraftOnFootSelected, kAircraftOnFoot.stem);
 }

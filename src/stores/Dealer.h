@@ -8,6 +8,7 @@
 #include "core/Player.h"
 #include "core/Siblings.h"
 #include "stores/Store.h"
+#include "stores/VehicleWidgets.h"
 
 namespace kolvrane {
 
@@ -17,7 +18,7 @@ template <class ItemType, class Item, class Row, std::size_t N>
 class Dealer : public Store<ItemType, Item, N> {
  public:
   Dealer(engine::Game& game, std::array<Item, N>& items, const StoreSetup<Item>& setup, const std::array<Row, N>& rows)
-      : Store<ItemType, Item, N>(game, items, setup), dealerItems_(items), rows_(rows) {}
+      : Store<ItemType, Item, N>(game, items, setup), dealerItems_(items), layout_(setup.item), rows_(rows) {}
 
   // OnFootSelected and its like.
   void OnFootSelected() { this->SelectDefault(); }
@@ -47,6 +48,27 @@ class Dealer : public Store<ItemType, Item, N> {
     FindSibling(this->game, playerScript, "Player", who);
     FindSibling(this->game, gameManagerScript, "GameManager", who);
     warrningDisplayText = &this->game.scene.RequireText("warrningDisplayText", who);
+  }
+
+  // Each vehicle's widgets, by the names WidgetsOf gives, into the parts the store's layout names.
+  void WireVehicles(const char* who) {
+    engine::Scene& scene = this->game.scene;
+    const StoreLayout<Item>& l = layout_;
+    for (std::size_t i = 0; i < N; ++i) {
+      const VehicleWidgets w = WidgetsOf(rows_[i]);
+      Item& v = dealerItems_[i];
+      v.*l.forSale = &scene.RequireButton(w.forSale, who);
+      v.*l.ownedMarks[0] = &scene.RequireObject(w.ownedIcon, who);
+      v.*l.selectEntry = &scene.RequireButton(w.my, who).gameObject();
+      v.*l.selectedMarks[0] = &scene.RequireObject(w.selectedMark, who);
+      v.*l.selectedMarks[1] = &scene.RequireButton(w.equiptedButton, who).gameObject();
+      v.*l.buyPicture = &scene.RequireImage(w.buyIcon, who).gameObject();
+      v.*l.buyButton = &scene.RequireButton(w.buyButton, who);
+      v.*l.buyControls[0] = &scene.RequireButton(w.closeBuyButton, who).gameObject();
+      v.*l.ownedPicture = &scene.RequireImage(w.sellIcon, who).gameObject();
+      v.*l.ownedControls[0] = &scene.RequireButton(w.closeSellButton, who).gameObject();
+      v.*l.ownedScreenSelect = &scene.RequireButton(w.selectedCar, who).gameObject();
+    }
   }
 
   // On foot's entry, with the dealer's own record of whether it is in use.
@@ -82,6 +104,7 @@ class Dealer : public Store<ItemType, Item, N> {
 
  private:
   std::array<Item, N>& dealerItems_;
+  const StoreLayout<Item>& layout_;
   const std::array<Row, N>& rows_;
 };
 

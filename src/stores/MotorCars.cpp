@@ -63,21 +63,7 @@ void MotorCars::Wire() {
     sellSpeedBars[n] = &scene.RequireImage("sellSpeedBar" + std::to_string(n + 1), kWho).gameObject();
   }
 
-  for (std::size_t i = 0; i < kVehicleCount; ++i) {
-    const VehicleWidgets w = WidgetsOf(kCars[i]);
-    Vehicle& v = vehicles[i];
-    v.forSale = &scene.RequireButton(w.forSale, kWho);
-    v.ownedIcon = &scene.RequireObject(w.ownedIcon, kWho);
-    v.my = &scene.RequireButton(w.my, kWho).gameObject();
-    v.selected = &scene.RequireObject(w.selectedMark, kWho);
-    v.equiptedButton = &scene.RequireButton(w.equiptedButton, kWho).gameObject();
-    v.buyIcon = &scene.RequireImage(w.buyIcon, kWho).gameObject();
-    v.buyButton = &scene.RequireButton(w.buyButton, kWho);
-    v.closeBuyButton = &scene.RequireButton(w.closeBuyButton, kWho).gameObject();
-    v.sellIcon = &scene.RequireImage(w.sellIcon, kWho).gameObject();
-    v.selectedCar = &scene.RequireButton(w.selectedCar, kWho).gameObject();
-    v.closeSellButton = &scene.RequireButton(w.closeSellButton, kWho).gameObject();
-  }
+  WireVehicles(kWho);
 
   WireOnFoot(kWho, kCarOnFootWidgets, &isOnFootSelected, &saveOnFootSelected, kCarOnFoot.stem);
 }
