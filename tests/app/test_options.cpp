@@ -34,6 +34,7 @@ TEST(Options, MistakesAreReportedNotGuessed) {
       {"--port"},          {"--port", "65536"}, {"--port", "-1"},   {"--port", "80a"}, {"--port", ""},
       {"--seed", "-3"},    {"--seed", "x"},     {"--host", ""},     {"--save"},        {"--ios=yes"},
       {"--frobnicate"},    {"8080"},            {"--web-root="},
+      {"--test-scene", "tests/app/scene"},  // the page-test scene is the test program's, not the game's
   };
   for (const auto& args : cases) {
     std::string joined;
