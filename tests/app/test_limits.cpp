@@ -34,8 +34,8 @@ TEST(HttpLimits, ADeadlineCountsTheWholeHeadersAndTheWholeBodyNotEachRead) {
   const std::string host = server.host();
   const std::string body = R"({"name":"CountButton"})";
   const std::string padded = body + std::string(100, ' ');
-  const std::string post = "POST /api/tap HTTP/1.1\r\nHost: " + host + "\r\nContent-Type: application/json\r\nContent-Length: " +
-                           std::to_string(padded.size()) + "\r\n\r\n";
+  const std::string post = app_test::WithKey("POST /api/tap HTTP/1.1\r\nHost: " + host + "\r\nContent-Type: application/json\r\nContent-Length: " +
+                                            std::to_string(padded.size()) + "\r\n\r\n");
   // Each is cut off, without an answer, at the deadline.
   const struct {
     const char* what;

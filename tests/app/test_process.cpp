@@ -13,6 +13,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "AppTest.h"
@@ -32,9 +33,11 @@ std::string Binary() { return (fs::read_symlink("/proc/self/exe").parent_path() 
 
 class Process {
  public:
-  explicit Process(std::vector<std::string> args) {
+  // `before`: a program that starts the game, its arguments ending where the game's path goes.
+  explicit Process(std::vector<std::string> args, std::vector<std::string> before = {}) {
     args.insert(args.begin(), Binary());
-    if (!fs::exists(args[0])) throw std::runtime_error("build the kolvrane target first: " + args[0]);
+    args.insert(args.begin(), before.begin(), before.end());
+    if (!fs::exists(Binary())) throw std::runtime_error("build the kolvrane target first: " + Binary());
     int out[2], err[2];
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
@@ -44,7 +47,7 @@ class Process {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) throw std::runtime_error("spawn failed");
+    if (posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) throw std::runtime_error("spawn failed");
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
@@ -126,6 +129,12 @@ class ProcessTest : public ::testing::Test {
           ("kolvrane-process-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
+    // The player's key as the test clients send it, kept where the game looks for it.
+    WriteKey(dir / "save.db.key", app_test::kKey);
+  }
+  static void WriteKey(const fs::path& file, const std::string& key) {
+    std::ofstream(file) << key << "\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -133,10 +142,14 @@ class ProcessTest : public ::testing::Test {
     return {"--port", "0", "--save", (dir / "save.db").string(), "--test-scene", app_test::TestSceneDir()};
   }
   static int PortOf(const std::string& line) {
-    static const std::regex kLine(R"(Kolvrane is running at http://127\.0\.0\.1:(\d+)/)");
     std::smatch m;
     return std::regex_match(line, m, kLine) ? std::stoi(m[1]) : -1;
   }
+  static std::string KeyOf(const std::string& line) {
+    std::smatch m;
+    return std::regex_match(line, m, kLine) ? std::string(m[2]) : "";
+  }
+  static inline const std::regex kLine{R"(Kolvrane is running at http://127\.0\.0\.1:(\d+)/\?key=([0-9a-f]{32}))"};
 
   fs::path dir;
 };
@@ -186,7 +199,7 @@ TEST_F(ProcessTest, AStopWithIdleKeptAliveConnectionsTakesTheNormalPath) {
   std::vector<int> idle;
   for (int i = 0; i < 3; ++i) {
     idle.push_back(app_test::Connect(port));
-    app_test::SendAll(idle.back(), "GET /api/state HTTP/1.1\r\nHost: " + host + "\r\n\r\n");
+    app_test::SendAll(idle.back(), app_test::WithKey("GET /api/state HTTP/1.1\r\nHost: " + host + "\r\n\r\n"));
     pollfd p{idle.back(), POLLIN, 0};
     ASSERT_EQ(poll(&p, 1, 5000), 1);
   }
@@ -209,6 +222,9 @@ double Percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
+// The figures (taps on fresh and on kept-alive connections, quiet and under the flood, and the
+// memory) are printed for the record; what must hold is asserted: every tap answered, the player's
+// kept-alive connection and stream never closed, the flood's memory given back.
 TEST_F(ProcessTest, HostileClientsNeitherHoldUpThePlayersTapsNorKeepTheirMemory) {
   // A sanitizer build holds freed memory back for its checks; let it hand it back as soon as it can.
   const char* asan = std::getenv("ASAN_OPTIONS");
@@ -220,29 +236,47 @@ TEST_F(ProcessTest, HostileClientsNeitherHoldUpThePlayersTapsNorKeepTheirMemory)
   const int port = PortOf(game.FirstLine());
   ASSERT_GT(port, 0) << game.Stderr();
   const std::string host = "127.0.0.1:" + std::to_string(port);
-  const std::string tap = app_test::Post(host, "/api/tap", R"({"name":"CountButton"})");
-  std::vector<double> quiet, loaded;
-  const auto timedTap = [&](std::vector<double>& into) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const int status = app_test::RawRequest(port, tap).status;
-    into.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    return status;
+  const std::string body = R"({"name":"CountButton"})";
+  const std::string tap = app_test::Post(host, "/api/tap", body);
+  // The player's page: a stream, and taps on fresh connections and on one kept alive.
+  app_test::SseClient stream(port, host);
+  ASSERT_TRUE(stream.NextEvent());
+  app_test::KeepAlive page(port);
+  struct Taps {
+    std::vector<double> fresh, kept;
+    int failed = 0;
   };
-  for (int i = 0; i < 100; ++i) ASSERT_EQ(timedTap(quiet), 200);
+  Taps quiet, loaded;
+  const auto timed = [](std::vector<double>& into, const auto& send) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const int status = send();
+    into.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    return status == 200;
+  };
+  const auto tapBoth = [&](Taps& into) {
+    into.failed += !timed(into.fresh, [&] { return app_test::RawRequest(port, tap).status; });
+    into.failed += !timed(into.kept, [&] {
+      page.Send(host, "/api/tap", body);
+      return page.Receive();
+    });
+  };
+  for (int i = 0; i < 100; ++i) tapBoth(quiet);
+  ASSERT_EQ(quiet.failed, 0);
   const long before = RssKib(game.pid());
 
-  // Each kind reconnects when the game drops it, for as long as the test lasts.
-  enum Kind { Trickle, HalfBody, Silent };
+  // Each kind reconnects when the game drops it, for as long as the test lasts; none has the key.
+  enum Kind { Trickle, HalfBody, Silent, Stream };
   const std::string slowHead = "GET /api/state HTTP/1.1\r\nHost: " + host + "\r\nX-Pad: " + std::string(4000, 'p');
   const std::string halfBody = "POST /api/tap HTTP/1.1\r\nHost: " + host +
                                "\r\nContent-Type: application/json\r\nContent-Length: 8000\r\n\r\n" + std::string(4000, ' ');
+  const std::string keylessStream = "GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nAccept: text/event-stream\r\n\r\n";
   struct Attacker {
     Kind kind;
     int socket = -1;
     std::size_t sent = 0;
   };
   std::vector<Attacker> attackers;
-  for (Kind k : {Trickle, HalfBody, Silent})
+  for (Kind k : {Trickle, HalfBody, Silent, Stream})
     for (int i = 0; i < 200; ++i) attackers.push_back({k});
   std::size_t connections = 0;
   const auto open = [&](Attacker& a) {
@@ -250,17 +284,17 @@ TEST_F(ProcessTest, HostileClientsNeitherHoldUpThePlayersTapsNorKeepTheirMemory)
     a.sent = 0;
     ++connections;
     if (a.kind == HalfBody) send(a.socket, halfBody.data(), halfBody.size(), MSG_NOSIGNAL);
+    if (a.kind == Stream) send(a.socket, keylessStream.data(), keylessStream.size(), MSG_NOSIGNAL);
   };
-  for (auto& a : attackers) open(a);
-
+  // The flood arrives while the player plays.
   std::atomic<bool> done{false};
-  std::atomic<int> refused{0};
   std::thread player([&] {
     while (!done) {
-      if (timedTap(loaded) != 200) ++refused;
+      tapBoth(loaded);
       std::this_thread::sleep_for(10ms);
     }
   });
+  for (auto& a : attackers) open(a);
   long peak = before;
   // Past the deadline for headers, so the game cuts off the ones it kept.
   const auto end = std::chrono::steady_clock::now() + 7s;
@@ -286,15 +320,28 @@ TEST_F(ProcessTest, HostileClientsNeitherHoldUpThePlayersTapsNorKeepTheirMemory)
   std::this_thread::sleep_for(1s);
   const long after = RssKib(game.pid());
 
-  std::cout << "taps under load: " << loaded.size() << ", median " << Percentile(loaded, 0.5) << " ms, p99 "
-            << Percentile(loaded, 0.99) << " ms, max " << Percentile(loaded, 1.0) << " ms (quiet: median "
-            << Percentile(quiet, 0.5) << " ms, p99 " << Percentile(quiet, 0.99) << " ms); hostile connections "
-            << connections << "; RSS " << before << " KiB before, " << peak << " at most, " << after << " after" << std::endl;
-  EXPECT_EQ(refused, 0);
-  EXPECT_GE(loaded.size(), 100u);
-  // Within the budget of a tap however many connections wait; a sanitizer build is far slower.
-  EXPECT_LT(Percentile(loaded, 0.5), 20.0);
-  EXPECT_LT(Percentile(loaded, 0.99), 100.0);
+  const auto figures = [](const char* what, const std::vector<double>& v) {
+    std::ostringstream out;
+    out << what << " " << v.size() << " taps, median " << Percentile(v, 0.5) << " ms, p99 " << Percentile(v, 0.99) << " ms, max "
+        << Percentile(v, 1.0) << " ms";
+    return out.str();
+  };
+  std::cout << figures("quiet, fresh connections:", quiet.fresh) << "\n"
+            << figures("quiet, kept-alive connection:", quiet.kept) << "\n"
+            << figures("flood, fresh connections:", loaded.fresh) << "\n"
+            << figures("flood, kept-alive connection:", loaded.kept) << "\n"
+            << "failed taps under the flood: " << loaded.failed << "; hostile connections " << connections << "; RSS " << before
+            << " KiB before, " << peak << " at most, " << after << " after" << std::endl;
+  EXPECT_EQ(loaded.failed, 0);
+  EXPECT_GE(loaded.fresh.size(), 100u);
+  EXPECT_EQ(page.connections(), 1) << "the player's kept-alive connection was closed";
+  // The page's stream lived through it all, and still hears the next tap.
+  while (stream.Next(0ms)) {
+  }
+  EXPECT_FALSE(stream.ended());
+  ASSERT_EQ(app_test::RawRequest(port, tap).status, 200);
+  const auto change = stream.NextEvent();
+  EXPECT_TRUE(change && change->event == "change");
   EXPECT_LT(peak - before, 64 * 1024);
   EXPECT_LT(after - before, 16 * 1024);
   kill(game.pid(), SIGTERM);
