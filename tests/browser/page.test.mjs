@@ -43,7 +43,7 @@ async function startGame(args) {
     const timer = setTimeout(() => reject(new Error(`kolvrane printed no address; stderr:\n${err}`)), 20000);
     proc.stdout.on('data', (d) => {
       out += d;
-      const m = /^Kolvrane is running at (http:\/\/127\.0\.0\.1:(\d+)\/)\n/.exec(out);
+      const m = /^Kolvrane is running at (http:\/\/127\.0\.0\.1:(\d+)\/\?key=[0-9a-f]{32})\n/.exec(out);
       if (m) { clearTimeout(timer); resolve(m[1]); }
     });
     proc.once('exit', (code) => { clearTimeout(timer); reject(new Error(`kolvrane exited with ${code}; stderr:\n${err}`)); });
