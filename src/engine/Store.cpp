@@ -383,9 +383,14 @@ SqliteBackend::SqliteBackend(const std::string& path) : impl_(std::make_unique<I
     writeProblem_ = e.what();
     Log::Error("Save file " + path + " cannot be written now (" + e.cause + "); the game plays on and saves as soon as it can");
   }
-  // Read what the file holds without writing a byte to it, nor to its folder.
+  // Read what the file holds without writing a byte to it, nor to its folder. Only a file known
+  // to be missing starts a new game: one that cannot be looked at or read is refused.
   std::error_code ec;
-  if (!fs::exists(path, ec)) return;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return;
+  if (ec) throw StoreOpenError("cannot open save file " + path + ": " + ec.message());
+  if (access(path.c_str(), R_OK) != 0)
+    throw StoreOpenError("cannot open save file " + path + ": it cannot be read: " + std::strerror(errno));
   Connection conn;
   int rc = sqlite3_open_v2(("file:" + UriPath(path) + "?immutable=1").c_str(), conn.out(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   if (rc != SQLITE_OK) throw StoreOpenError("cannot open save file " + path + ": " + Describe(conn.get(), rc));
