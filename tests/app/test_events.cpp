@@ -30,6 +30,14 @@ class Events : public ::testing::Test {
   int Tap(const std::string& name) {
     return RawRequest(server.port(), Post(host, "/api/tap", json{{"name", name}}.dump())).status;
   }
+  // A tap, then each stream hears its change.
+  void ExpectEachHearsATap(const std::vector<std::unique_ptr<SseClient>>& streams) {
+    ASSERT_EQ(Tap("CountButton"), 200);
+    for (const auto& sse : streams) {
+      const auto change = sse->NextEvent();
+      EXPECT_TRUE(change && change->event == "change");
+    }
+  }
   json Open(SseClient& sse) {
     auto first = sse.NextEvent();
     if (!first || first->event != "scene") throw std::runtime_error("no scene event first");
@@ -230,14 +238,9 @@ TEST_F(Events, AKeylessStreamIsRefusedAndNeverTakesAPlayersPlace) {
   }
   EXPECT_EQ(server.hub().streamCount(), 15u);
   // The player's sixteenth opens, and none of the others was closed for it.
-  SseClient last(server.port(), host);
-  ASSERT_TRUE(last.NextEvent());
-  ASSERT_EQ(Tap("CountButton"), 200);
-  for (auto& sse : open) {
-    const auto change = sse->NextEvent();
-    EXPECT_TRUE(change && change->event == "change");
-  }
-  EXPECT_TRUE(last.NextEvent());
+  open.push_back(std::make_unique<SseClient>(server.port(), host));
+  ASSERT_TRUE(open.back()->NextEvent());
+  ExpectEachHearsATap(open);
 }
 
 // The player's own streams at the limit (tabs, reloads): a new one ends the oldest, never is refused.
@@ -258,11 +261,7 @@ TEST_F(Events, APlayersStreamOverTheLimitEndsTheOldest) {
     open.erase(open.begin());
     open.push_back(std::move(newest));
     EXPECT_EQ(server.hub().streamCount(), 16u);
-    ASSERT_EQ(Tap("CountButton"), 200);
-    for (auto& sse : open) {
-      const auto change = sse->NextEvent();
-      EXPECT_TRUE(change && change->event == "change");
-    }
+    ExpectEachHearsATap(open);
   }
 }
 

@@ -10,29 +10,18 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { findChromium, startGame, stopGame } from './support.mjs';
+import { launchBrowser, startGame, stopGame } from './support.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const testScene = path.resolve(here, '../app/scene');
-const bin = process.env.KOLVRANE_BIN;
 
 let browser;
 let tmp;
 const games = [];
 
 before(async () => {
-  assert.ok(bin && fs.existsSync(bin), 'set KOLVRANE_BIN to the kolvrane binary');
-  const executablePath = findChromium();
-  assert.ok(executablePath, 'chromium not found: install Debian\'s chromium or set CHROMIUM');
+  browser = await launchBrowser();
   tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'kolvrane-restart-'));
-  browser = await chromium.launch({
-    executablePath,
-    headless: true,
-    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync',
-      '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1 , EXCLUDE localhost'],
-  });
 });
 
 after(async () => {
@@ -72,7 +61,7 @@ async function setHidden(page, hidden) {
 test('opened once, the page plays on across restarts and hears of the save', async () => {
   const save = path.join(tmp, 'save.db');
   const args = (port) => ['--port', String(port), '--save', save, '--test-scene', testScene, '--seed', '1'];
-  let game = await startGame(bin, args(0));
+  let game = await startGame(args(0));
   games.push(game);
   const { port } = game;
   const context = await browser.newContext({ viewport: { width: 390, height: 844 } });
@@ -102,7 +91,7 @@ test('opened once, the page plays on across restarts and hears of the save', asy
   const restart = async () => {
     assert.equal(await stopGame(game), 0);
     await connected(page, false);
-    game = await startGame(bin, args(port));
+    game = await startGame(args(port));
     games.push(game);
     await connected(page);
   };
@@ -118,7 +107,7 @@ test('opened once, the page plays on across restarts and hears of the save', asy
   fs.writeFileSync(save, Buffer.alloc(4096, 0x5a));
   fs.rmSync(`${save}-wal`, { force: true });
   fs.rmSync(`${save}-shm`, { force: true });
-  game = await startGame(bin, args(port));
+  game = await startGame(args(port));
   games.push(game);
   await connected(page);
   const notice = page.locator('#start-notice');
@@ -139,7 +128,7 @@ test('opened once, the page plays on across restarts and hears of the save', asy
   // The key file gone, the game makes a new key: the page says to open the printed address.
   assert.equal(await stopGame(game), 0);
   fs.rmSync(`${save}.key`);
-  game = await startGame(bin, args(port));
+  game = await startGame(args(port));
   games.push(game);
   await page.waitForFunction(() => /open the address the game printed/.test(document.getElementById('reconnecting').textContent),
     null, { timeout: 20000 });
