@@ -764,8 +764,9 @@ std::optional<Answer> WebServer::Impl::Screen(const Request& req, const std::str
     const std::string prefix = "http://";
     // Off loopback, only the very host the player opened; any address of the machine would do
     // for a wildcard bind otherwise.
-    const bool sameHost = IsLoopback(Lower(options.host)) ? HostAllowed(origin.substr(std::min(origin.size(), prefix.size())), options.host, port)
-                                      : Lower(Trim(origin)) == prefix + Lower(Trim(Header(req, http::field::host)));
+    const bool sameHost = IsLoopback(Lower(options.host))
+                              ? HostAllowed(origin.substr(std::min(origin.size(), prefix.size())), options.host, port)
+                              : Lower(Trim(origin)) == prefix + Lower(Trim(Header(req, http::field::host)));
     if (Lower(origin).rfind(prefix, 0) != 0 || !sameHost) return JsonError(403, "cross-site requests are refused (Origin: " + origin + ")");
   }
   if (Lower(std::string(req["Sec-Fetch-Site"])) == "cross-site") return JsonError(403, "cross-site requests are refused");
@@ -825,7 +826,7 @@ awaitable<Answer> WebServer::Impl::State(const Request& req) {
 awaitable<void> WebServer::Impl::Events(Connection& connection, const Request& req) {
   Connection* c = &connection;
   const auto refuse = [&]() -> awaitable<void> {
-    Answer a = JsonError(503, "no event stream can be opened now (too many open, or shutting down)");
+    Answer a = JsonError(503, "no event stream can be opened now: the game is stopping");
     if (co_await Write(*c, a, false, false)) co_await CloseGently(*c);
   };
   // A stream opens on the hub's copy of the scene: a flood of them never reaches the game.
