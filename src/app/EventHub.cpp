@@ -114,8 +114,8 @@ void EventHub::PushLocked(const Message& message) {
   count_ = streams_.size();
 }
 
-void EventHub::Update(std::uint64_t version, std::vector<std::pair<int, PageEntry>> changed, const std::string& message) {
-  const Message shared = message.empty() ? nullptr : std::make_shared<const std::string>(message);
+bool EventHub::Update(std::uint64_t version, std::vector<std::pair<int, PageEntry>> changed,
+                      const std::function<std::string()>& message) {
   std::lock_guard lock(mutex_);
   version_ = version;
   for (auto& [id, e] : changed) {
@@ -124,8 +124,9 @@ void EventHub::Update(std::uint64_t version, std::vector<std::pair<int, PageEntr
     if (i >= entries_.size()) entries_.resize(i + 1);
     entries_[i] = std::move(e);
   }
-  if (!shared) return;
-  PushLocked(shared);
+  if (!message || streams_.empty()) return false;
+  PushLocked(std::make_shared<const std::string>(message()));
+  return true;
 }
 
 void EventHub::PublishNotice(const std::string& message, bool shown) {
