@@ -148,7 +148,12 @@ std::shared_ptr<SceneCopy> EventHub::Copy() {
 
 EventHub::Opened EventHub::SubscribeToCopy() {
   std::lock_guard lock(mutex_);
-  if (closed_ || streams_.size() >= maxStreams_) return {};
+  if (closed_) return {};
+  // Only the player's pages open streams here (tabs, reloads): the newest wins over the oldest.
+  if (streams_.size() >= maxStreams_) {
+    streams_.front()->Close();
+    streams_.erase(streams_.begin());
+  }
   Opened out;
   out.copy = CopyLocked();
   std::vector<Message> first{out.copy->Opening()};

@@ -103,9 +103,10 @@ class EventHub {
   void PublishNotice(const std::string& message, bool shown);
   // The scene as of the last update.
   std::shared_ptr<SceneCopy> Copy();
-  // A stream that opens on the current copy (and the save notice while there is one).
+  // A stream that opens on the current copy (and the save notice while there is one); at the
+  // limit, the oldest stream is closed to make room.
   struct Opened {
-    std::shared_ptr<EventStream> stream;  // null when the hub is closed or full
+    std::shared_ptr<EventStream> stream;  // null when the hub is closed
     std::shared_ptr<SceneCopy> copy;
   };
   Opened SubscribeToCopy();

@@ -7,80 +7,26 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
-import { once } from 'node:events';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { launchBrowser, startGame, stopGame } from './support.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const testScene = path.resolve(here, '../app/scene');
 const bin = process.env.KOLVRANE_BIN;
-const testSceneBin = process.env.KOLVRANE_TEST_SCENE_BIN;
 const shots = process.env.KOLVRANE_SCREENSHOTS || (bin ? path.join(path.dirname(bin), 'screenshots') : 'screenshots');
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const p = path.join(dir, name);
-      try {
-        fs.accessSync(p, fs.constants.X_OK);
-        return p;
-      } catch { /* next */ }
-    }
-  }
-  return null;
-}
-
-// Starts kolvrane and waits for its one line, "Kolvrane is running at URL".
-async function startGame(args) {
-  const proc = spawn(args.includes('--test-scene') ? testSceneBin : bin, args, { stdio: ['ignore', 'pipe', 'pipe'] });
-  let out = '';
-  let err = '';
-  proc.stderr.on('data', (d) => { err += d; });
-  const url = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`kolvrane printed no address; stderr:\n${err}`)), 20000);
-    proc.stdout.on('data', (d) => {
-      out += d;
-      const m = /^Kolvrane is running at (http:\/\/127\.0\.0\.1:(\d+)\/)\n/.exec(out);
-      if (m) { clearTimeout(timer); resolve(m[1]); }
-    });
-    proc.once('exit', (code) => { clearTimeout(timer); reject(new Error(`kolvrane exited with ${code}; stderr:\n${err}`)); });
-  });
-  return { proc, url, port: Number(new URL(url).port), stderr: () => err };
-}
-
-async function stopGame(game) {
-  if (game.proc.exitCode !== null) return game.proc.exitCode;
-  game.proc.kill('SIGTERM');
-  const [code] = await once(game.proc, 'exit');
-  return code;
-}
 
 let browser;
 let tmp;
 const games = [];
 
 before(async () => {
-  assert.ok(bin && fs.existsSync(bin), 'set KOLVRANE_BIN to the kolvrane binary');
-  assert.ok(testSceneBin && fs.existsSync(testSceneBin), 'set KOLVRANE_TEST_SCENE_BIN to the kolvrane_test_scene binary');
-  const executablePath = findChromium();
-  assert.ok(executablePath, 'chromium not found: install Debian\'s chromium or set CHROMIUM');
+  browser = await launchBrowser();
   fs.mkdirSync(shots, { recursive: true });
   tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'kolvrane-page-'));
-  browser = await chromium.launch({
-    executablePath,
-    headless: true,
-    args: [
-      '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync',
-      // Nothing but this machine's own server is reachable.
-      '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1 , EXCLUDE localhost',
-    ],
-  });
 });
 
 after(async () => {
