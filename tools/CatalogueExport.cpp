@@ -8,6 +8,7 @@
 #include "business/Businesses.h"
 #include "core/Cities.h"
 #include "core/Drugs.h"
+#include "core/EventManager.h"
 #include "core/Labs.h"
 #include "core/UpgradeStars.h"
 #include "crime/Characters.h"
@@ -79,8 +80,24 @@ json Drugs() {
 
 json Cities() {
   json rows = json::array();
-  for (const CityRow& c : kCities)
-    rows.push_back({{"stem", c.stem}, {"name", c.name}, {"country", c.country}, {"start", c.id == kStartCity}});
+  for (const CityRow& c : kCities) {
+    const CityNames n = NamesOf(c);
+    rows.push_back({{"stem", c.stem},
+                    {"name", c.name},
+                    {"country", c.country},
+                    {"start", c.id == kStartCity},
+                    {"widgets",
+                     {{"isAtButton", n.isAtButton},
+                      {"travelToButton", n.travelToButton},
+                      {"openDeparturesButton", n.openDeparturesButton},
+                      {"buttonTravelDisplay", n.buttonTravelDisplay},
+                      {"departuresIcon", n.departuresIcon},
+                      {"departuresTravelButton", n.departuresTravelButton},
+                      {"travelToDisableButton", n.travelToDisableButton},
+                      {"myLocationIcon", n.myLocationIcon}}},
+                    {"actions",
+                     {{"travelTo", n.travelTo}, {"setDepartures", n.setDepartures}, {"setMyLocation", n.setMyLocation}}}});
+  }
   return rows;
 }
 
@@ -93,6 +110,12 @@ json Labs() {
                     {"rank", RankOf(l.rank).stem},
                     {"gateOperation", LabGateOperation(l)}});
   return rows;
+}
+
+json GangPortraits() {
+  json names = json::array();
+  for (std::size_t i = 0; i < EventManager::kGangPortraits; ++i) names.push_back(EventManager::GangPortraitOf(i));
+  return names;
 }
 
 json Ranks() {
@@ -215,7 +238,7 @@ json Widgets(const VehicleWidgets& w) {
 
 json Actions(const char* who, const ItemOperations& o) {
   json out = Operations(o);
-  for (auto& operation : out) operation = ActionName(who, operation.get<std::string>());
+  for (auto& operation : out) operation = engine::ActionName(who, operation.get<std::string>());
   return out;
 }
 
@@ -227,7 +250,7 @@ json OnFoot(const char* who, const Row& row, const OnFootWidgetNames& w) {
   for (const auto& [key, op] : {std::pair{"selected", StoreOperation::Selected},
                                 {"openSell", StoreOperation::OpenSellScreen},
                                 {"closeSell", StoreOperation::CloseSellScreen}})
-    actions[key] = ActionName(who, StoreOperationName(op, stem));
+    actions[key] = engine::ActionName(who, StoreOperationName(op, stem));
   return {{"name", row.name},
           {"bar", row.bar},
           {"widgets",
@@ -465,6 +488,7 @@ json Achievements() {
 json ExportCatalogues() {
   return {{"drugs", Drugs()},
           {"cities", Cities()},
+          {"gangPortraits", GangPortraits()},
           {"labs", Labs()},
           {"starWords", kStarWords},
           {"ranks", Ranks()},

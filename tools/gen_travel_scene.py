@@ -5,7 +5,7 @@ encounter sets up on the fight screen. Everything is placed into the panels of 1
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_travel_scene.py --catalogue FILE
 """
-from scenegen import button, image, lower, obj, run, scene_text, text, ui
+from scenegen import button, image, obj, run, scene_text, text, ui
 
 
 def sprite(name):
@@ -13,9 +13,9 @@ def sprite(name):
 
 
 def build(cat):
-    # In the game's city order: stem of the names, name in texts.
-    cities = [(c["stem"], c["name"]) for c in cat["cities"]]
-    start, = (c for c in cat["cities"] if c["start"])
+    # In the game's city order; widget and action names as the airport has them.
+    cities = cat["cities"]
+    start, = (c for c in cities if c["start"])
     objects = []
 
     # ---- Home: where the player is. ----
@@ -27,16 +27,17 @@ def build(cat):
     objects.append(obj("rumourAirportContainer", False, parent="airportScreen", ui=ui("row", "tip-off"),
                        children=[text("rumourAirportDisplay")]))
     rows = []
-    for stem, name in cities:
-        here = stem == start["stem"]
-        rows.append(obj(f"airport{stem}Row", ui=ui("row", "city"), children=[
-            button(f"isAt{stem}Button", f"{name} (You Are Here)",
-                   ["Airport.ClearMyLocationText", f"Airport.Set{stem}MyLocationScreen",
-                    "UiAnimationManager.OpenMyLocationScreen"], "here", active=here),
-            obj(f"travelTo{stem}Button", not here, ui=ui("row"), children=[
-                button(f"open{stem}DeparturesButton", name,
-                       [f"Airport.Set{stem}DeparturesScreen", "UiAnimationManager.OpenDepartuesScreen"], "destination"),
-                text(f"{lower(stem)}ButtonTravelDisplay", "($0)", "fare"),
+    for c in cities:
+        w, act, name = c["widgets"], c["actions"], c["name"]
+        here = c is start
+        rows.append(obj(f"airport{c['stem']}Row", ui=ui("row", "city"), children=[
+            button(w["isAtButton"], f"{name} (You Are Here)",
+                   ["Airport.ClearMyLocationText", act["setMyLocation"], "UiAnimationManager.OpenMyLocationScreen"],
+                   "here", active=here),
+            obj(w["travelToButton"], not here, ui=ui("row"), children=[
+                button(w["openDeparturesButton"], name,
+                       [act["setDepartures"], "UiAnimationManager.OpenDepartuesScreen"], "destination"),
+                text(w["buttonTravelDisplay"], "($0)", "fare"),
             ]),
         ]))
     objects.append(obj("airportCityList", parent="airportListPositionReset", ui=ui("column"), children=rows))
@@ -44,17 +45,18 @@ def build(cat):
     # ---- Departure board: one destination at a time. Its fly control is the button whose
     # interactivity the airport's affordability check sets. ----
     objects.append(obj("departuresDetails", parent="departuresScreen", ui=ui("column"), children=
-                       [image(f"departures{stem}Icon", sprite(name), False) for stem, name in cities] +
+                       [image(c["widgets"]["departuresIcon"], sprite(c["name"]), False) for c in cities] +
                        [text("departuresLocationDisplay", "", "name"), text("departuresTravelCostDisplay", "", "price"),
                         text("departuresFavoredDrugsDisplay")]))
     objects.append(obj("departuresFlyControls", parent="departuresScreen", ui=ui("column"), children=[
-        obj(f"departuresTravel{stem}Button", False, children=[
-            button(f"travelTo{stem}DisableButton", f"Fly To {name}", [f"Airport.TravelTo{stem}"], "primary")])
-        for stem, name in cities]))
+        obj(c["widgets"]["departuresTravelButton"], False, children=[
+            button(c["widgets"]["travelToDisableButton"], f"Fly To {c['name']}", [c["actions"]["travelTo"]],
+                   "primary")])
+        for c in cities]))
 
     # ---- My-location board. ----
     objects.append(obj("myLocationDetails", parent="myLocationScreen", ui=ui("column"), children=
-                       [image(f"myLocation{stem}Icon", sprite(name), False) for stem, name in cities] +
+                       [image(c["widgets"]["myLocationIcon"], sprite(c["name"]), False) for c in cities] +
                        [text("myLocationDisplay", "", "name"), text("myLocationPopulationDisplay"),
                         text("myLocationFavoredDrugsDisplay")]))
 
@@ -63,7 +65,7 @@ def build(cat):
     portraits = [image("eventCopsIcon", "police", False), image("eventFbiIcon", "fbi", False),
                  image("eventCiaIcon", "cia", False), image("eventDeaIcon", "dea", False),
                  image("eventBorderControlIcon", "border", False)]
-    portraits += [image(f"eventGangMemberIcon{n}", f"gang-member-{n}", False) for n in range(1, 6)]
+    portraits += [image(name, f"gang-member-{n}", False) for n, name in enumerate(cat["gangPortraits"], 1)]
     objects.append(obj("randomEventDetails", parent="randomEventScreen", ui=ui("column"), children=[
         obj("randomEventKind", ui=ui("row"), children=[image("copsSirenIcon", "siren", False),
                                                          image("gangSignIcon", "gang", False),

@@ -17,7 +17,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "Airport";
+constexpr const char* kWho = kAirport;
 
 std::string LocationText(const CityRow& c) { return std::string(c.name) + ", " + c.country; }
 std::string BoardName(const CityRow& c) { return std::string(c.name) + ", " + c.boardCountry; }
@@ -51,21 +51,20 @@ void Airport::Wire() {
   game.actions.Register("Airport.ClearDeparturesText", [this] { ClearDeparturesText(); });
   game.actions.Register("Airport.ClearMyLocationText", [this] { ClearMyLocationText(); });
   for (std::size_t i = 0; i < kCityCount; ++i) {
-    const CityRow& row = kCities[i];
-    const std::string s = row.stem;
+    const CityNames n = NamesOf(kCities[i]);
     CityWidgets& w = cities[i];
-    w.isAtButton = &scene.RequireObject("isAt" + s + "Button", kWho);
-    w.travelToButton = &scene.RequireObject("travelTo" + s + "Button", kWho);
-    w.travelToDisableButton = &scene.RequireButton("travelTo" + s + "DisableButton", kWho);
-    w.buttonTravelDisplay = &scene.RequireText(engine::LowerFirst(s) + "ButtonTravelDisplay", kWho);
-    w.departuresIcon = &scene.RequireObject("departures" + s + "Icon", kWho);
-    w.departuresTravelButton = &scene.RequireObject("departuresTravel" + s + "Button", kWho);
-    w.myLocationIcon = &scene.RequireObject("myLocation" + s + "Icon", kWho);
+    w.isAtButton = &scene.RequireObject(n.isAtButton, kWho);
+    w.travelToButton = &scene.RequireObject(n.travelToButton, kWho);
+    w.travelToDisableButton = &scene.RequireButton(n.travelToDisableButton, kWho);
+    w.buttonTravelDisplay = &scene.RequireText(n.buttonTravelDisplay, kWho);
+    w.departuresIcon = &scene.RequireObject(n.departuresIcon, kWho);
+    w.departuresTravelButton = &scene.RequireObject(n.departuresTravelButton, kWho);
+    w.myLocationIcon = &scene.RequireObject(n.myLocationIcon, kWho);
 
     const City city = static_cast<City>(i);
-    game.actions.Register("Airport.TravelTo" + s, [this, city] { TravelTo(city); });
-    game.actions.Register("Airport.Set" + s + "DeparturesScreen", [this, city] { SetDeparturesScreen(city); });
-    game.actions.Register("Airport.Set" + s + "MyLocationScreen", [this, city] { SetMyLocationScreen(city); });
+    game.actions.Register(n.travelTo, [this, city] { TravelTo(city); });
+    game.actions.Register(n.setDepartures, [this, city] { SetDeparturesScreen(city); });
+    game.actions.Register(n.setMyLocation, [this, city] { SetMyLocationScreen(city); });
   }
 }
 

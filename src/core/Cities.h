@@ -101,6 +101,37 @@ inline std::string FavouredDrugs(const CityRow& c, bool ios) {
   return std::string(engine::Wording(ios, a.name, a.iosName)) + ", " + engine::Wording(ios, b.name, b.iosName);
 }
 
+// The component whose actions the city boards' buttons run ("Airport.TravelToLondon").
+inline constexpr const char* kAirport = "Airport";
+
+// One city's widgets and the actions of its buttons, as the airport looks them up and registers
+// them and the scene generator makes them.
+struct CityNames {
+  std::string isAtButton;              // isAtXButton: the airport's entry for the current city
+  std::string travelToButton;          // travelToXButton: the entry for any other city
+  std::string openDeparturesButton;    // openXDeparturesButton: in it, the board's opener
+  std::string buttonTravelDisplay;     // xButtonTravelDisplay: in it, the fare
+  std::string departuresIcon;          // departuresXIcon
+  std::string departuresTravelButton;  // departuresTravelXButton: the holder of the fly control
+  std::string travelToDisableButton;   // travelToXDisableButton: the fly control
+  std::string myLocationIcon;          // myLocationXIcon
+  std::string travelTo, setDepartures, setMyLocation;  // actions: fly, show the boards
+};
+inline CityNames NamesOf(const CityRow& c) {
+  const std::string s = c.stem;
+  return {"isAt" + s + "Button",
+          "travelTo" + s + "Button",
+          "open" + s + "DeparturesButton",
+          engine::LowerFirst(s) + "ButtonTravelDisplay",
+          "departures" + s + "Icon",
+          "departuresTravel" + s + "Button",
+          "travelTo" + s + "DisableButton",
+          "myLocation" + s + "Icon",
+          engine::ActionName(kAirport, "TravelTo" + s),
+          engine::ActionName(kAirport, "Set" + s + "DeparturesScreen"),
+          engine::ActionName(kAirport, "Set" + s + "MyLocationScreen")};
+}
+
 // "PlayerStartLocation" + stem: 1 for the current city.
 inline std::string StoredLocationKey(const CityRow& c) { return std::string("PlayerStartLocation") + c.stem; }
 

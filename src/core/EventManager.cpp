@@ -79,7 +79,7 @@ void EventManager::Wire() {
   deaIcon = &scene.RequireObject("eventDeaIcon", kWho);
   borderControlIcon = &scene.RequireObject("eventBorderControlIcon", kWho);
   for (std::size_t i = 0; i < kGangPortraits; ++i)
-    gangMemberIcons[i] = &scene.RequireObject("eventGangMemberIcon" + std::to_string(i + 1), kWho);
+    gangMemberIcons[i] = &scene.RequireObject(GangPortraitOf(i), kWho);
   game.actions.Register("EventManager.StartFightButton", [this] { StartFightButton(); });
 }
 

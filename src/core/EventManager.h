@@ -22,6 +22,8 @@ class EventManager : public engine::Component {
   static constexpr int kArmingPick = 3;  // the picker value that arms the encounter draw
   static constexpr int kSearchChance = 3;
   static constexpr std::size_t kGangPortraits = 5;
+  // The encounter screen's portrait of gang member i (from 0): "eventGangMemberIcon1" ...
+  static std::string GangPortraitOf(std::size_t i) { return "eventGangMemberIcon" + std::to_string(i + 1); }
 
   using Component::Component;
   void Wire() override;
@@ -64,7 +66,7 @@ class EventManager : public engine::Component {
   engine::GameObject* ciaIcon = nullptr;
   engine::GameObject* deaIcon = nullptr;
   engine::GameObject* borderControlIcon = nullptr;
-  std::array<engine::GameObject*, kGangPortraits> gangMemberIcons{};  // gangMemberIcon1 ... gangMemberIcon5
+  std::array<engine::GameObject*, kGangPortraits> gangMemberIcons{};  // GangPortraitOf(0) ...
 
   UiAnimationManager* uiAnimationManagerScript = nullptr;
   Battle* battleScript = nullptr;

@@ -33,6 +33,11 @@ inline std::string Spelled(const char* irregular, std::string pattern) {
   return irregular ? std::string(irregular) : std::move(pattern);
 }
 
+// The action a button runs: the component that registers the operation, then the operation.
+inline std::string ActionName(std::string_view who, std::string_view operation) {
+  return std::string(who) + "." + std::string(operation);
+}
+
 // The text of the build's wording: the iOS build's milder one, or the other.
 inline const char* Wording(bool ios, const char* name, const char* iosName) {
   return ios && iosName ? iosName : name;
