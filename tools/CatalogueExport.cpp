@@ -472,8 +472,23 @@ json CharacterShownOn() {
 
 json LawyerRows() {
   json rows = json::array();
-  for (const LawyerRow& l : kLawyers)
-    rows.push_back({{"stem", l.stem}, {"name", l.name}, {"hireOperation", l.hireOperation}, {"portrait", l.portrait}});
+  for (const LawyerRow& l : kLawyers) {
+    const LawyerNames n = NamesOf(l);
+    rows.push_back({{"stem", l.stem},
+                    {"name", l.name},
+                    {"portrait", l.portrait},
+                    {"widgets",
+                     {{"mainBtn", n.mainBtn},
+                      {"name", n.name},
+                      {"successRate", n.successRate},
+                      {"monthlyCost", n.monthlyCost},
+                      {"myMainBtn", n.myMainBtn},
+                      {"myName", n.myName},
+                      {"icon", n.icon},
+                      {"myIcon", n.myIcon},
+                      {"hireButton", n.hireButton}}},
+                    {"actions", {{"hire", n.hire}, {"setPopUp", n.setPopUp}, {"setMyPopUp", n.setMyPopUp}}}});
+  }
   return rows;
 }
 

@@ -60,19 +60,19 @@ def lawyers(rows):
     hire = [text("lawyersHireListTitle", "Hire A Lawyer", "list-title")]
     mine = [text("myLawyerListTitle", "My Lawyer", "list-title")]
     for l in rows:
-        s = l["stem"]
-        hire.append(button(f"lawyer{s}MainBtn", "", [f"Lawyers.SetLawyer{s}PopUpUi", OPEN_POP_UP], "entry",
-                           children=[text(f"lawyer{s}Name", l["name"], "name"),
-                                     text(f"lawyer{s}SuccessRate", "", "stat"),
-                                     text(f"lawyer{s}MonthlyCostDisplay", "", "price")]))
-        mine.append(button(f"myLawyer{s}MainBtn", "", [f"Lawyers.SetMyLawyer{s}PopUpScreen", OPEN_POP_UP], "entry",
-                           active=False, children=[text(f"myLawyer{s}Name", l["name"], "name")]))
-    detail = [image(f"lawyer{l['stem']}Icon", l["portrait"], False) for l in rows]
-    detail += [image(f"myLawyer{l['stem']}Icon", l["portrait"], False) for l in rows]
+        w, act = l["widgets"], l["actions"]
+        hire.append(button(w["mainBtn"], "", [act["setPopUp"], OPEN_POP_UP], "entry",
+                           children=[text(w["name"], l["name"], "name"),
+                                     text(w["successRate"], "", "stat"),
+                                     text(w["monthlyCost"], "", "price")]))
+        mine.append(button(w["myMainBtn"], "", [act["setMyPopUp"], OPEN_POP_UP], "entry",
+                           active=False, children=[text(w["myName"], l["name"], "name")]))
+    detail = [image(l["widgets"]["icon"], l["portrait"], False) for l in rows]
+    detail += [image(l["widgets"]["myIcon"], l["portrait"], False) for l in rows]
     detail += [text("lawyerNamePopUpScreen", "", "name"), text("lawyerSuccessRatePopUpScreen", "", "stat"),
                text("lawyerMonthlyCostDisplayPopUpScreen", "", "price")]
-    detail += [button(f"lawyer{l['stem']}HireButton", "Hire", "Lawyers." + l["hireOperation"], "confirm",
-                      active=False) for l in rows]
+    detail += [button(l["widgets"]["hireButton"], "Hire", l["actions"]["hire"], "confirm", active=False)
+               for l in rows]
     detail.append(button("lawyerFireButton", "Fire", "Lawyers.FireLawyerButton", "confirm", active=False))
     return [
         {"parent": "lawyersScreen", "name": "myLawyerList", "ui": {"layout": "column", "class": "list"},

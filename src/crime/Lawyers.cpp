@@ -11,7 +11,7 @@
 namespace kolvrane {
 
 namespace {
-constexpr const char* kWho = "Lawyers";
+constexpr const char* kWho = kLawyersComponent;
 }  // namespace
 
 std::string FeeTextOf(const LawyerRow& l) {
@@ -25,22 +25,22 @@ void Lawyers::Wire() {
   FindSibling(game, uiAnimationManagerScript, "UiAnimationManager", kWho);
   engine::Scene& scene = game.scene;
   for (const LawyerRow& l : kLawyers) {
-    const std::string stem = l.stem;
+    const LawyerNames n = NamesOf(l);
     Widgets& w = widgets[Index(l.id)];
-    w.name = &scene.RequireText("lawyer" + stem + "Name", kWho);
-    w.successRate = &scene.RequireText("lawyer" + stem + "SuccessRate", kWho);
-    w.monthlyCost = &scene.RequireText("lawyer" + stem + "MonthlyCostDisplay", kWho);
-    w.myName = &scene.RequireText("myLawyer" + stem + "Name", kWho);
-    w.mainBtn = &scene.RequireObject("lawyer" + stem + "MainBtn", kWho);
-    w.myMainBtn = &scene.RequireObject("myLawyer" + stem + "MainBtn", kWho);
-    w.hireButtonGO = &scene.RequireObject("lawyer" + stem + "HireButton", kWho);
-    w.hireButton = &scene.RequireButton("lawyer" + stem + "HireButton", kWho);
-    w.icon = &scene.RequireObject("lawyer" + stem + "Icon", kWho);
-    w.myIcon = &scene.RequireObject("myLawyer" + stem + "Icon", kWho);
+    w.name = &scene.RequireText(n.name, kWho);
+    w.successRate = &scene.RequireText(n.successRate, kWho);
+    w.monthlyCost = &scene.RequireText(n.monthlyCost, kWho);
+    w.myName = &scene.RequireText(n.myName, kWho);
+    w.mainBtn = &scene.RequireObject(n.mainBtn, kWho);
+    w.myMainBtn = &scene.RequireObject(n.myMainBtn, kWho);
+    w.hireButtonGO = &scene.RequireObject(n.hireButton, kWho);
+    w.hireButton = &scene.RequireButton(n.hireButton, kWho);
+    w.icon = &scene.RequireObject(n.icon, kWho);
+    w.myIcon = &scene.RequireObject(n.myIcon, kWho);
     const LawyerId id = l.id;
-    game.actions.Register(std::string("Lawyers.") + l.hireOperation, [this, id] { HireLawyer(id); });
-    game.actions.Register("Lawyers.SetLawyer" + stem + "PopUpUi", [this, id] { SetLawyerPopUpUi(id); });
-    game.actions.Register("Lawyers.SetMyLawyer" + stem + "PopUpScreen", [this, id] { SetMyLawyerPopUpScreen(id); });
+    game.actions.Register(n.hire, [this, id] { HireLawyer(id); });
+    game.actions.Register(n.setPopUp, [this, id] { SetLawyerPopUpUi(id); });
+    game.actions.Register(n.setMyPopUp, [this, id] { SetMyLawyerPopUpScreen(id); });
   }
   lawyerNamePopUpScreen = &scene.RequireText("lawyerNamePopUpScreen", kWho);
   lawyerSuccessRatePopUpScreen = &scene.RequireText("lawyerSuccessRatePopUpScreen", kWho);

@@ -43,6 +43,33 @@ static_assert(engine::RowsInOrder(kLawyers));
 inline constexpr std::size_t kLawyerCount = kLawyers.size();
 
 inline const LawyerRow& LawyerOf(LawyerId id) { return kLawyers[static_cast<std::size_t>(id)]; }
+// The component whose actions the lawyers' buttons run ("Lawyers.HireLawyerTwoButton").
+inline constexpr const char* kLawyersComponent = "Lawyers";
+
+// One lawyer's widgets and the actions of its buttons, as the lawyers' component looks them up and
+// registers them and the scene generator makes them.
+struct LawyerNames {
+  std::string mainBtn, name, successRate, monthlyCost;  // the hire list's entry and its texts
+  std::string myMainBtn, myName;                        // my lawyer's entry and its name
+  std::string icon, myIcon, hireButton;                 // on the pop-up
+  std::string hire, setPopUp, setMyPopUp;               // actions
+};
+inline LawyerNames NamesOf(const LawyerRow& l) {
+  const std::string s = l.stem;
+  return {"lawyer" + s + "MainBtn",
+          "lawyer" + s + "Name",
+          "lawyer" + s + "SuccessRate",
+          "lawyer" + s + "MonthlyCostDisplay",
+          "myLawyer" + s + "MainBtn",
+          "myLawyer" + s + "Name",
+          "lawyer" + s + "Icon",
+          "myLawyer" + s + "Icon",
+          "lawyer" + s + "HireButton",
+          engine::ActionName(kLawyersComponent, l.hireOperation),
+          engine::ActionName(kLawyersComponent, "SetLawyer" + s + "PopUpUi"),
+          engine::ActionName(kLawyersComponent, "SetMyLawyer" + s + "PopUpScreen")};
+}
+
 inline std::string StoredLawyerKey(const LawyerRow& l) { return std::string("PlayerLawyer") + l.stem + "SaveInt"; }
 // "Monthly Cost: Free" for the free lawyer, else the fee in dollars.
 std::string FeeTextOf(const LawyerRow& l);
