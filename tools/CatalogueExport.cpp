@@ -494,8 +494,21 @@ json LawyerRows() {
 
 json Achievements() {
   json rows = json::array();
-  for (const AchievementRow& a : kAchievements) rows.push_back({{"identifier", a.identifier}, {"title", a.title}});
+  for (const AchievementRow& a : kAchievements)
+    rows.push_back({{"identifier", a.identifier}, {"title", a.title}, {"widgets", {{"status", StatusTextOf(a)}}}});
   return rows;
+}
+
+// The streak strip's days, day 1 first, with each day's widgets.
+json DailyRewardDays() {
+  json days = json::array();
+  for (std::size_t i = 0; i < kDailyRewardDays; ++i) {
+    const DayWidgetNames w = DayWidgetsOf(i);
+    days.push_back({{"widgets",
+                     {{"claimed", w.claimed}, {"current", w.current}, {"unclaimed", w.unclaimed},
+                      {"rewardText", w.rewardText}}}});
+  }
+  return days;
 }
 
 }  // namespace
@@ -509,7 +522,7 @@ json ExportCatalogues() {
           {"ranks", Ranks()},
           {"screens", Screens()},
           {"achievements", Achievements()},
-          {"dailyRewardDays", kDailyRewardDays},
+          {"dailyRewardDays", DailyRewardDays()},
           {"menuEntries", MenuEntries()},
           {"businesses", Businesses()},
           {"cars", Cars()},

@@ -7,18 +7,15 @@ Usually run through tools/gen_scene.py; alone: python3 tools/gen_rewards_scene.p
 from scenegen import button, run, scene_text, text
 
 
-def achievement_status(identifier):
-    return f"achievement{identifier}Status"
-
-
-def day_panel(n):
+def day_panel(n, day):
     """One day of the streak: done, today or still to come, and its amount."""
+    w = day["widgets"]
     return {"name": f"dailyRewardDay{n}", "ui": {"layout": "column", "class": "entry"}, "children": [
         text(f"dailyRewardDay{n}Title", f"Day {n}", "name"),
-        text(f"claimedDay{n}", "Claimed", "owned", active=False),
-        text(f"currentDay{n}", "Today", "stat", active=n == 1),
-        text(f"unclaimedDay{n}", "Locked", "space", active=n != 1),
-        text(f"day{n}RewardText", "$0", "price")]}
+        text(w["claimed"], "Claimed", "owned", active=False),
+        text(w["current"], "Today", "stat", active=n == 1),
+        text(w["unclaimed"], "Locked", "space", active=n != 1),
+        text(w["rewardText"], "$0", "price")]}
 
 
 def build(cat):
@@ -33,7 +30,7 @@ def build(cat):
          "ui": {"layout": "column", "class": "list"}, "children": [
              text("achievementsPanelTitle", "Achievements", "list-title"),
              text("achievementsUnlockedCount", "", "stat")] + [
-             text(achievement_status(a["identifier"]), a["title"] + ": Locked", "entry")
+             text(a["widgets"]["status"], a["title"] + ": Locked", "entry")
              for a in cat["achievements"]]},
         {"parent": "gameServicesScreen", "name": "leaderboardPanel", "active": False,
          "ui": {"layout": "column", "class": "list"}, "children": [
@@ -46,7 +43,7 @@ def build(cat):
             text("nextRankText", "Next Rank: ", "stat"),
             text("nextDailyRewardText", "Next Rank's Daily Reward: $0", "stat")]},
         {"parent": "dailyRewardsScreen", "name": "dailyRewardDays", "ui": {"layout": "row", "class": "list"},
-         "children": [day_panel(n) for n in range(1, cat["dailyRewardDays"] + 1)]},
+         "children": [day_panel(n, day) for n, day in enumerate(cat["dailyRewardDays"], 1)]},
         button("ClaimRewardButton", "Checking the time...", "ClaimButton.OnClaimButtonClicked", "primary",
                interactable=False, parent="dailyRewardsScreen"),
         {"parent": "dailyRewardsScreen", "name": "rewardPopupPanel", "active": False,

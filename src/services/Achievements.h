@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace kolvrane {
 
@@ -84,6 +85,9 @@ inline constexpr std::array<AchievementRow, kAchievementCount> kAchievements{{
     {AchievementNames::Boss, "Boss", "Boss"},
     {AchievementNames::Kingpin, "Kingpin", "Kingpin"},
 }};
+
+// The services' panel's line for one achievement: "achievementKingpinStatus".
+inline std::string StatusTextOf(const AchievementRow& a) { return std::string("achievement") + a.identifier + "Status"; }
 
 inline constexpr const AchievementRow& AchievementOf(AchievementNames id) {
   return kAchievements[static_cast<std::size_t>(id)];

@@ -73,7 +73,7 @@ void AchievementsAndLeaderboards::Wire() {
   FindSibling(game, uiAnimationManagerScript, "UiAnimationManager", kWho);
   engine::Scene& scene = game.scene;
   for (std::size_t i = 0; i < kAchievementCount; ++i)
-    statusTexts_[i] = &scene.RequireText(std::string("achievement") + kAchievements[i].identifier + "Status", kWho);
+    statusTexts_[i] = &scene.RequireText(StatusTextOf(kAchievements[i]), kWho);
   unlockedCountText_ = &scene.RequireText("achievementsUnlockedCount", kWho);
   bestScoreText_ = &scene.RequireText("leaderboardBestScore", kWho);
   achievementsPanel_ = &scene.RequireObject("achievementsPanel", kWho);

@@ -24,8 +24,6 @@ namespace {
 constexpr const char* kWho = "DailyRewards";
 constexpr std::int64_t kDayTicks = 24 * kTicksPerHour;
 
-std::string Day(std::size_t i) { return std::to_string(i + 1); }
-
 // 1970 onwards: days from the civil date (Howard Hinnant's algorithm, via the standard calendar).
 std::int64_t TicksOf(int y, unsigned mo, unsigned d, int h, int mi, int s) {
   const std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month{mo}, std::chrono::day{d}};
@@ -102,10 +100,11 @@ void DailyRewards::Wire() {
   nextRankText = &scene.RequireText("nextRankText", kWho);
   nextDailyRewardText = &scene.RequireText("nextDailyRewardText", kWho);
   for (std::size_t i = 0; i < kDailyRewardDays; ++i) {
-    claimedDays[i] = &scene.RequireObject("claimedDay" + Day(i), kWho);
-    currentDays[i] = &scene.RequireObject("currentDay" + Day(i), kWho);
-    unclaimedDays[i] = &scene.RequireObject("unclaimedDay" + Day(i), kWho);
-    dayRewardTexts[i] = &scene.RequireText("day" + Day(i) + "RewardText", kWho);
+    const DayWidgetNames w = DayWidgetsOf(i);
+    claimedDays[i] = &scene.RequireObject(w.claimed, kWho);
+    currentDays[i] = &scene.RequireObject(w.current, kWho);
+    unclaimedDays[i] = &scene.RequireObject(w.unclaimed, kWho);
+    dayRewardTexts[i] = &scene.RequireText(w.rewardText, kWho);
   }
   const std::string prefix = std::string(kWho) + ".";
   game.actions.Register(prefix + "CloseRewardPopUp", [this] { CloseRewardPopUp(); });

@@ -18,6 +18,16 @@ class UiAnimationManager;
 
 inline constexpr std::size_t kDailyRewardDays = 7;
 
+// The streak strip's marks and amount of one day (from 0), as the daily rewards look them up and
+// the scene generator makes them: "claimedDay1", "currentDay1", "unclaimedDay1", "day1RewardText".
+struct DayWidgetNames {
+  std::string claimed, current, unclaimed, rewardText;
+};
+inline DayWidgetNames DayWidgetsOf(std::size_t i) {
+  const std::string n = std::to_string(i + 1);
+  return {"claimedDay" + n, "currentDay" + n, "unclaimedDay" + n, "day" + n + "RewardText"};
+}
+
 // One rank's week of rewards, and what the screen calls it and the rank after it.
 struct DailyRewardRow {
   Rank id;
