@@ -460,7 +460,10 @@ json CharacterSets() {
 
 json SocialLinks() {
   json rows = json::array();
-  for (const auto& r : kolvrane::kSocialLinks) rows.push_back({{"stem", r.stem}, {"label", r.label}});
+  for (const SocialLinkRow& r : kSocialLinks) {
+    const SocialLinkNames n = NamesOf(r);
+    rows.push_back({{"stem", r.stem}, {"label", r.label}, {"widgets", {{"button", n.button}}}, {"actions", {{"open", n.open}}}});
+  }
   return rows;
 }
 

@@ -23,7 +23,7 @@ def build(cat):
     ]))
 
     # ---- Game services: one button per social page, and the hint that a reward waits. ----
-    links = [button(f"open{s['stem']}Button", s["label"], f"SocialMediaManager.Open{s['stem']}", "entry")
+    links = [button(s["widgets"]["button"], s["label"], s["actions"]["open"], "entry")
              for s in cat["socialLinks"]]
     objects.append(obj("socialLinks", parent="gameServicesScreen", ui={"layout": "column"}, children=[
         text("socialMediaRewardText", "Follow us for a one-time $10,000 reward!", "message"),

@@ -20,7 +20,7 @@ bool OpenWebPage(engine::Game& game, const std::string& url, const char* who) {
 }
 
 namespace {
-constexpr const char* kWho = "SocialMediaManager";
+constexpr const char* kWho = kSocialLinksComponent;
 }
 
 void SocialMediaManager::Wire() {
@@ -31,9 +31,10 @@ void SocialMediaManager::Wire() {
   rewardCollectButton = &game.scene.RequireButton("socialRewardCollectButton", kWho).gameObject();
   rewardMessageText = &game.scene.RequireText("socialRewardMessageText", kWho);
   for (const SocialLinkRow& row : kSocialLinks) {
-    game.scene.RequireButton(std::string("open") + row.stem + "Button", kWho);
+    const SocialLinkNames n = NamesOf(row);
+    game.scene.RequireButton(n.button, kWho);
     const SocialLink link = row.id;
-    game.actions.Register(std::string(kWho) + ".Open" + row.stem, [this, link] { Open(link); });
+    game.actions.Register(n.open, [this, link] { Open(link); });
   }
   game.actions.Register("SocialMediaManager.OpenPrivacyPolicy", [this] { OpenPrivacyPolicy(); });
   game.actions.Register("SocialMediaManager.OpenEULAPolicy", [this] { OpenEULAPolicy(); });

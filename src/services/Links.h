@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Catalogue.h"
 #include "engine/Game.h"
 
 namespace kolvrane {
@@ -18,7 +19,7 @@ enum class SocialLink { Facebook, Twitter, Discord };
 
 struct SocialLinkRow {
   SocialLink id;
-  const char* stem;    // Open<stem> is the operation, open<stem>Button the button
+  const char* stem;    // Open<stem> is the operation, open<stem>Button the button (NamesOf)
   const char* label;
   const char* defaultUrl;
 };
@@ -28,6 +29,18 @@ inline constexpr std::array<SocialLinkRow, 3> kSocialLinks{{
     {SocialLink::Twitter, "Twitter", "Twitter", "https://posts.example.com/kolvrane"},
     {SocialLink::Discord, "Discord", "Discord", "https://chat.example.com/invite/kolvrane"},
 }};
+
+// The component whose actions the social links run ("SocialMediaManager.OpenFacebook").
+inline constexpr const char* kSocialLinksComponent = "SocialMediaManager";
+
+// One social page's button and the action it runs.
+struct SocialLinkNames {
+  std::string button, open;
+};
+inline SocialLinkNames NamesOf(const SocialLinkRow& r) {
+  const std::string s = r.stem;
+  return {"open" + s + "Button", engine::ActionName(kSocialLinksComponent, "Open" + s)};
+}
 
 // The studio's social pages and the privacy page; the first social page opened offers a one-time
 // cash reward on the reward screen.
