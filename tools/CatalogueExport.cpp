@@ -402,9 +402,10 @@ json LegalJobRows() {
                     {"icon", n.icon},
                     {"myIcon", n.myIcon},
                     {"salaryDisplay", n.salaryDisplay},
-                    {"openOp", n.openOp},
-                    {"openMyOp", n.openMyOp},
-                    {"applyOp", n.applyOp}});
+                    {"actions",
+                     {{"open", engine::ActionName(kLegalJobsComponent, n.openOp)},
+                      {"openMy", engine::ActionName(kLegalJobsComponent, n.openMyOp)},
+                      {"apply", engine::ActionName(kLegalJobsComponent, n.applyOp)}}}});
   }
   return rows;
 }

@@ -12,9 +12,9 @@ LIST = "jobsListPositionReset"  # the legal jobs screen's scrolling list, from t
 def job_entry(j):
     """A job's offer with its salary line, and the own-job button that takes its place once held."""
     return obj(j["stem"] + "JobEntry", ui={"layout": "row"}, children=[
-        button(j["offerButton"], j["name"], "LegalJobs." + j["openOp"], "entry", children=[
+        button(j["offerButton"], j["name"], j["actions"]["open"], "entry", children=[
             text(j["salaryDisplay"], "", "price")]),
-        button(j["myJobButton"], "My Job: " + j["name"], "LegalJobs." + j["openMyOp"], "entry", active=False),
+        button(j["myJobButton"], "My Job: " + j["name"], j["actions"]["openMy"], "entry", active=False),
     ])
 
 
@@ -40,7 +40,7 @@ def build(cat):
         obj("jobOffer", parent="jobScreen", ui={"layout": "column"}, children=[
             image(j["icon"], "job-" + j["stem"].lower(), False) for j in jobs] + [
             text("jobNameDisplay", "", "name"), text("salaryDisplay", "", "message")] + [
-            button(j["applyButton"], "Apply", "LegalJobs." + j["applyOp"], "primary", active=False) for j in jobs]),
+            button(j["applyButton"], "Apply", j["actions"]["apply"], "primary", active=False) for j in jobs]),
         obj("myJobDetails", parent="myJobScreen", ui={"layout": "column"}, children=[
             image(j["myIcon"], "job-" + j["stem"].lower(), False) for j in jobs] + [
             text("myJobNameDisplay", "", "name"), text("mySalaryDisplay", "", "message"),

@@ -9,7 +9,7 @@
 namespace kolvrane {
 
 namespace {
-constexpr const char* kWho = "LegalJobs";
+constexpr const char* kWho = kLegalJobsComponent;
 
 std::size_t Index(LegalJobType job) { return static_cast<std::size_t>(job); }
 
@@ -34,9 +34,9 @@ void LegalJobs::Wire() {
     icons[i] = &scene.RequireImage(n.icon, kWho).gameObject();
     myIcons[i] = &scene.RequireImage(n.myIcon, kWho).gameObject();
     salaryDisplays[i] = &scene.RequireText(n.salaryDisplay, kWho);
-    game.actions.Register(prefix + n.openOp, [this, id = j.id] { OpenJobScreen(id); });
-    game.actions.Register(prefix + n.openMyOp, [this, id = j.id] { OpenMyJobScreen(id); });
-    game.actions.Register(prefix + n.applyOp, [this, id = j.id] { ApplyJob(id); });
+    game.actions.Register(engine::ActionName(kWho, n.openOp), [this, id = j.id] { OpenJobScreen(id); });
+    game.actions.Register(engine::ActionName(kWho, n.openMyOp), [this, id = j.id] { OpenMyJobScreen(id); });
+    game.actions.Register(engine::ActionName(kWho, n.applyOp), [this, id = j.id] { ApplyJob(id); });
   }
   myNoJobButton = &scene.RequireButton("myNoJobButton", kWho).gameObject();
   jobNameDisplay = &scene.RequireText("jobNameDisplay", kWho);

@@ -43,6 +43,9 @@ inline constexpr std::size_t kLegalJobCount = kLegalJobs.size();
 
 inline const LegalJobRow& LegalJobOf(LegalJobType job) { return kLegalJobs[static_cast<std::size_t>(job)]; }
 
+// The component whose actions the legal jobs' buttons run ("LegalJobs.ApplyGardenerJob").
+inline constexpr const char* kLegalJobsComponent = "LegalJobs";
+
 struct LegalJobNames {
   std::string offerButton, myJobButton, applyButton, icon, myIcon, salaryDisplay;
   std::string openOp, openMyOp, applyOp;
