@@ -349,8 +349,8 @@ json SafeHouseStoredOrder() {
   return stems;
 }
 
-// The crime list's entries: every job category's job button, and for one behind a rank its
-// gate, lock icon and risk box.
+// The crime list's entries: every job category's job button and the action that starts its job,
+// and for one behind a rank its lock icon, risk box and the gate its button calls first.
 json CrimeEntries() {
   json rows = json::array();
   for (const JobCategoryRow& c : kJobCategories) {
@@ -359,10 +359,11 @@ json CrimeEntries() {
     rows.push_back({{"stem", c.stem},
                     {"label", c.entryLabel},
                     {"button", n.jobButton},
-                    {"startAction", n.startAction},
-                    {"gate", gated ? json(n.gate) : json(nullptr)},
                     {"lockIcon", gated ? json(n.lockIcon) : json(nullptr)},
-                    {"riskBox", gated ? json(n.riskBox) : json(nullptr)}});
+                    {"riskBox", gated ? json(n.riskBox) : json(nullptr)},
+                    {"actions",
+                     {{"start", engine::ActionName(kCrimeJobsComponent, n.startAction)},
+                      {"gate", gated ? json(engine::ActionName(kRankSystemComponent, n.gate)) : json(nullptr)}}}});
   }
   return rows;
 }
@@ -382,10 +383,11 @@ json SimpleCrimes() {
     rows.push_back({{"stem", c.stem},
                     {"title", c.title},
                     {"band", static_cast<int>(c.band)},
-                    {"panelOperation", n.panelOperation},
-                    {"carryOut", n.carryOut},
                     {"doButton", n.doButton},
-                    {"entryButton", n.entryButton}});
+                    {"entryButton", n.entryButton},
+                    {"actions",
+                     {{"openPanel", engine::ActionName(kSimpleCrimesComponent, n.panelOperation)},
+                      {"carryOut", engine::ActionName(kSimpleCrimesComponent, n.carryOut)}}}});
   }
   return rows;
 }

@@ -12,9 +12,9 @@ LIST = "crimeListPositionReset"  # the crime screen's scrolling list, from the t
 
 def job_entry(c):
     """A job category's button: its screen's opener, or its rank gate, then the job's start."""
-    start = "CrimeManager." + c["startAction"]
-    if c["gate"]:
-        return button(c["button"], c["label"], ["RankSystem." + c["gate"], start], "entry", children=[
+    start, gate = c["actions"]["start"], c["actions"]["gate"]
+    if gate:
+        return button(c["button"], c["label"], [gate, start], "entry", children=[
             image(c["lockIcon"], "lock", ui={"class": "lock-icon"}), image(c["riskBox"], "risk-box", False)])
     return button(c["button"], c["label"], ["UiAnimationManager.OpenDoCrimeScreen", start], "entry")
 
@@ -23,7 +23,7 @@ def simple_crime_panels(crimes):
     """The four panels of the one-step crimes, one shown at a time, under the crime's title."""
     start = {"name": "startJobBox", "active": False, "ui": {"layout": "column"}, "children": [
         text("startCrimeTextBox", "", "message")] + [
-        button(c["doButton"], "Start", "Crime." + c["carryOut"], "confirm", active=False) for c in crimes]}
+        button(c["doButton"], "Start", c["actions"]["carryOut"], "confirm", active=False) for c in crimes]}
     win = {"name": "winJobBox", "active": False, "ui": {"layout": "column"}, "children": [
         text("winCrimeTextBox", "", "message"),
         button("collectEarningsButton", "Collect", "Crime.CollectEarnings", "confirm")]}
@@ -41,7 +41,7 @@ def build(cat):
         # The quick crimes first, their panels just below them, then the jobs.
         {"parent": LIST, "name": "simpleCrimeEntries", "ui": {"layout": "column", "class": "list"}, "children": [
             text("simpleCrimeEntriesTitle", "Quick Crimes", "list-title")] + [
-            button(c["entryButton"], c["title"], "Crime." + c["panelOperation"], "entry")
+            button(c["entryButton"], c["title"], c["actions"]["openPanel"], "entry")
             for c in cat["simpleCrimes"]]},
         simple_crime_panels(cat["simpleCrimes"]),
         {"parent": LIST, "name": "crimeJobEntries", "ui": {"layout": "column", "class": "list"}, "children": [

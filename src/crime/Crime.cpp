@@ -15,7 +15,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "Crime";
+constexpr const char* kWho = kSimpleCrimesComponent;
 constexpr int kLawEnforcement = 1;  // EventManager.fightEvent's kind for the police
 
 const SimpleCrimeRow& RowOf(SimpleCrimeType crime) { return kSimpleCrimes[static_cast<std::size_t>(crime)]; }
@@ -46,8 +46,8 @@ void Crime::Wire() {
   const std::string prefix = std::string(kWho) + ".";
   for (const SimpleCrimeRow& c : kSimpleCrimes) {
     const SimpleCrimeNames n = NamesOf(c);
-    game.actions.Register(prefix + n.panelOperation, [this, id = c.id] { SetScreen(id); });
-    game.actions.Register(prefix + n.carryOut, [this, id = c.id] { CarryOut(id); });
+    game.actions.Register(engine::ActionName(kWho, n.panelOperation), [this, id = c.id] { SetScreen(id); });
+    game.actions.Register(engine::ActionName(kWho, n.carryOut), [this, id = c.id] { CarryOut(id); });
   }
   game.actions.Register(prefix + "CollectEarnings", [this] { CollectEarnings(); });
   game.actions.Register(prefix + "FailedPunishmentButton", [this] { FailedPunishmentButton(); });

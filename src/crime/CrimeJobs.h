@@ -131,6 +131,9 @@ inline const StageRisk& RiskOf(const JobCategoryRow& c, std::size_t scenario, st
   return kRiskProfiles[static_cast<std::size_t>(c.profiles[scenario])].stages[stage];
 }
 
+// The component whose actions the job entries start ("CrimeManager.StartInsuranceJob").
+inline constexpr const char* kCrimeJobsComponent = "CrimeManager";
+
 // The names of one category. The entry's lock icon, risk box and gate are empty for a category
 // open from the start.
 struct JobCategoryNames {

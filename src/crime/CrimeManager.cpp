@@ -15,7 +15,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "CrimeManager";
+constexpr const char* kWho = kCrimeJobsComponent;
 constexpr int kFailedJobWantedLevel = 20;  // one star, set rather than raised
 constexpr int kLawEnforcement = 1;          // EventManager.fightEvent's kind for the police
 
@@ -48,7 +48,7 @@ void CrimeManager::Wire() {
 
   const std::string prefix = std::string(kWho) + ".";
   for (const JobCategoryRow& c : kJobCategories)
-    game.actions.Register(prefix + NamesOf(c).startAction, [this, id = c.id] { StartFromEntry(id); });
+    game.actions.Register(engine::ActionName(kWho, NamesOf(c).startAction), [this, id = c.id] { StartFromEntry(id); });
   game.actions.Register(prefix + "ChooseOptionA", [this] { ChooseOption(0); });
   game.actions.Register(prefix + "ChooseOptionB", [this] { ChooseOption(1); });
   game.actions.Register(prefix + "SuccessJob", [this] { SuccessJob(); });

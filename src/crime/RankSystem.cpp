@@ -24,7 +24,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "RankSystem";
+constexpr const char* kWho = kRankSystemComponent;
 
 // The achievement each rank's step submits.
 struct StepAchievement {
@@ -126,7 +126,7 @@ void RankSystem::Wire() {
 
   const std::string prefix = std::string(kWho) + ".";
   for (std::size_t g = 0; g < gates_.size(); ++g)
-    game.actions.Register(prefix + gates_[g].operation, [this, g] { RankCheck(g); });
+    game.actions.Register(engine::ActionName(kWho, gates_[g].operation), [this, g] { RankCheck(g); });
   for (std::size_t r = Index(Rank::StreetRat); r < kRankCount; ++r)
     game.actions.Register(prefix + "Unlock" + kRanks[r].stem, [this, r] { Unlock(static_cast<Rank>(r)); });
 }

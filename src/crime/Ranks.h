@@ -7,6 +7,9 @@
 
 namespace kolvrane {
 
+// The component whose actions the rank gates are ("RankSystem.StreetRatRankCheck").
+inline constexpr const char* kRankSystemComponent = "RankSystem";
+
 // The empire ranks, lowest first.
 enum class Rank : std::size_t { Nobody, StreetRat, OnTheRise, Dealer, Boss, Kingpin };
 

@@ -92,6 +92,9 @@ inline constexpr std::size_t kSimpleCrimeCount = kSimpleCrimes.size();
 
 inline const CrimeBandRow& BandOf(const SimpleCrimeRow& c) { return kCrimeBands[static_cast<std::size_t>(c.band)]; }
 
+// The component whose actions the one-step crimes' buttons run ("Crime.SetPickpocketScreen").
+inline constexpr const char* kSimpleCrimesComponent = "Crime";
+
 struct SimpleCrimeNames {
   std::string panelOperation, carryOut, doButton, entryButton;
 };
