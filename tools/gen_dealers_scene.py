@@ -4,7 +4,7 @@ driving test and the pilot licence, placed into the screens of 100-screens.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_dealers_scene.py --catalogue FILE
 """
-from scenegen import button, image, lower, run, scene_text, text
+from scenegen import button, image, lower, mark, money, row_look, run, scene_text, text
 
 BARS = 10
 
@@ -22,10 +22,6 @@ def bars(prefix):
 
 def in_use(name):
     return text(name, "In Use", "in-use")
-
-
-def money(amount):
-    return f"${amount:,}"
 
 
 def buy_controls(rows, who, screen, picture, names, bar, lifestyle):
@@ -54,8 +50,8 @@ def cars(cat):
         x = lower(s)
         menus.setdefault(c["menu"], []).append(button(
             f"{x}ForSale", c["name"], [ui("OpenBuyCarScreen"), "MotorCars." + ops["openBuy"]], "entry",
-            children=[image(f"{x}OwnedIcon", "tick", False, ui={"class": "owned-icon"}),
-                      {**in_use(f"{x}Selected"), "active": False}]))
+            children=row_look(x, "car-" + s.lower(), c["cost"]) + [
+                mark(f"{x}OwnedIcon", "tick", "Owned", "owned-icon"), {**in_use(f"{x}Selected"), "active": False}]))
     for panel, entries in menus.items():
         objects.append({"parent": panel, "name": f"{panel}Vehicles", "ui": {"layout": "column", "class": "list"},
                         "children": entries})
@@ -126,12 +122,16 @@ def aircraft(cat):
     rows, on_foot = cat["aircraft"], cat["aircraftOnFoot"]
     objects = []
 
+    def picture(a):
+        kind = {"helicopterScreen": "helicopter", "smallPlaneScreen": "plane"}.get(a["section"], "jet")
+        return f"{kind}-{a['stem'].lower()}"
+
     sections = {}
     for a in rows:
         s, ops = a["stem"], a["operations"]
         sections.setdefault(a["section"], []).append(button(
             f"{lower(s)}ForSale", a["name"], [ui("OpenBuyPlaneScreen"), "Aircraft." + ops["openBuy"]], "entry",
-            children=[image(a["ownedIcon"], "tick", False, ui={"class": "owned-icon"})]))
+            children=row_look(lower(s), picture(a), a["cost"]) + [mark(a["ownedIcon"], "tick", "Owned", "owned-icon")]))
     for panel, entries in sections.items():
         objects.append({"parent": panel, "name": f"{panel}Aircraft", "ui": {"layout": "column", "class": "list"},
                         "children": entries})
@@ -149,10 +149,6 @@ def aircraft(cat):
                            children=[{**in_use(f"{lower(s)}IsSelected"), "active": False}]))
     objects.append({"parent": "myAircraftScreen", "name": "myAircraftEntries",
                     "ui": {"layout": "column", "class": "list"}, "children": mine})
-
-    def picture(a):
-        kind = {"helicopterScreen": "helicopter", "smallPlaneScreen": "plane"}.get(a["section"], "jet")
-        return f"{kind}-{a['stem'].lower()}"
 
     objects.append(buy_controls(rows, "Aircraft", "Plane", picture,
                                 ["buyAircraftNameDisplay", "buyAircraftPriceDisplay", "buyAircraftAdvoidanceDisplay"],

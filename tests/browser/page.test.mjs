@@ -6,57 +6,21 @@
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
-import { once } from 'node:events';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { findChromium, startGame as start, stopGame } from './game.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const testScene = path.resolve(here, '../app/scene');
 const bin = process.env.KOLVRANE_BIN;
 const shots = process.env.KOLVRANE_SCREENSHOTS || (bin ? path.join(path.dirname(bin), 'screenshots') : 'screenshots');
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const p = path.join(dir, name);
-      try {
-        fs.accessSync(p, fs.constants.X_OK);
-        return p;
-      } catch { /* next */ }
-    }
-  }
-  return null;
-}
-
-// Starts kolvrane and waits for its one line, "Kolvrane is running at URL".
-async function startGame(args) {
-  const proc = spawn(bin, args, { stdio: ['ignore', 'pipe', 'pipe'] });
-  let out = '';
-  let err = '';
-  proc.stderr.on('data', (d) => { err += d; });
-  const url = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`kolvrane printed no address; stderr:\n${err}`)), 20000);
-    proc.stdout.on('data', (d) => {
-      out += d;
-      const m = /^Kolvrane is running at (http:\/\/127\.0\.0\.1:(\d+)\/)\n/.exec(out);
-      if (m) { clearTimeout(timer); resolve(m[1]); }
-    });
-    proc.once('exit', (code) => { clearTimeout(timer); reject(new Error(`kolvrane exited with ${code}; stderr:\n${err}`)); });
-  });
-  return { proc, url, port: Number(new URL(url).port), stderr: () => err };
-}
-
-async function stopGame(game) {
-  if (game.proc.exitCode !== null) return game.proc.exitCode;
-  game.proc.kill('SIGTERM');
-  const [code] = await once(game.proc, 'exit');
-  return code;
-}
+// This file's games all run the binary named above.
+const startGame = (args) => start(bin, args);
 
 let browser;
 let tmp;
