@@ -286,17 +286,19 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   await byName(page, 'CloseCreatePlayerButton').click();
   await settle(page);
   await toHome(page);
-  // A new player's rank: the rows behind a rank show their lock and the rank that opens them.
+  // A new player's rank: the rows behind a rank show their lock and the rank that opens them; a
+  // new player's own labs are none, and the screen says so.
   const lockFaults = [];
-  for (const [menu, opener] of [['labMenuScreen', ['OpenLabMenuButton']],
-    ['residentialMenuScreen', ['OpenShoppingMenuButton', 'OpenResidentialMenuButton']]]) {
+  for (const [menu, opener, locks] of [['labMenuScreen', ['OpenLabMenuButton'], true],
+    ['myLabMenuScreen', ['OpenLabMenuButton', 'OpenMyLabMenuButton'], false],
+    ['residentialMenuScreen', ['OpenShoppingMenuButton', 'OpenResidentialMenuButton'], true]]) {
     for (const way of opener) {
       await byName(page, way).click();
       await settle(page);
     }
     const locked = await page.evaluate((n) => [...document.querySelectorAll(`[data-name="${n}"] .btn.u-entry`)]
       .filter((b) => b.querySelector('.u-lock-icon')?.checkVisibility()).map((b) => b.textContent), menu);
-    if (locked.length === 0) lockFaults.push(`${menu} shows no locked row`);
+    if (locks && locked.length === 0) lockFaults.push(`${menu} shows no locked row`);
     for (const row of locked) if (!RANKS.some((r) => row.includes(r))) lockFaults.push(`the locked row "${row}" names no rank`);
     await check(page, menu, {}, lockFaults, `${menu}-locked`);
     for (let top = await topPanel(page); top?.name !== 'gameMenuScreen';) top = await closeTop(page, top.name);
