@@ -26,57 +26,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// One kept-alive connection, as a browser keeps one.
-class KeepAlive {
- public:
-  explicit KeepAlive(int port) : port_(port) {}
-  ~KeepAlive() { Close(); }
-
-  void SendGet(const std::string& host, const std::string& path) {
-    if (socket_ < 0) socket_ = app_test::Connect(port_);
-    app_test::SendAll(socket_, "GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\n\r\n");
-  }
-  void Send(const std::string& host, const std::string& path, const std::string& body) {
-    if (socket_ < 0) socket_ = app_test::Connect(port_);
-    app_test::SendAll(socket_, "POST " + path + " HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
-                                   "\r\nContent-Type: application/json\r\nContent-Length: " +
-                                   std::to_string(body.size()) + "\r\n\r\n" + body);
-  }
-  // Reads one response; returns its status.
-  int Receive() {
-    for (;;) {
-      const auto head = buffer_.find("\r\n\r\n");
-      if (head != std::string::npos) {
-        const auto cl = buffer_.find("Content-Length: ");
-        const std::size_t length = cl < head ? std::stoul(buffer_.substr(cl + 16)) : 0;
-        if (buffer_.size() >= head + 4 + length) {
-          const int status = std::stoi(buffer_.substr(9, 3));
-          const bool close = buffer_.substr(0, head).find("Connection: close") != std::string::npos;
-          buffer_.erase(0, head + 4 + length);
-          if (close) Close();
-          return status;
-        }
-      }
-      char buf[4096];
-      const ssize_t n = recv(socket_, buf, sizeof buf, 0);
-      if (n <= 0) {
-        Close();
-        return 0;
-      }
-      buffer_.append(buf, static_cast<std::size_t>(n));
-    }
-  }
-
- private:
-  void Close() {
-    if (socket_ >= 0) close(socket_);
-    socket_ = -1;
-    buffer_.clear();
-  }
-  int port_;
-  int socket_ = -1;
-  std::string buffer_;
-};
+using app_test::KeepAlive;
 
 double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
@@ -237,6 +187,7 @@ class ShippedServer {
     app::ServerOptions options;
     options.port = 0;
     options.webRoot = app_test::WebRoot();
+    options.key = app_test::kKey;
     server_ = std::make_unique<app::WebServer>(*loop_, hub_, options);
     std::string error;
     if (!server_->Bind(error)) throw std::runtime_error(error);

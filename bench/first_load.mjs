@@ -35,7 +35,7 @@ async function startGame(save) {
   const url = await new Promise((resolve, reject) => {
     proc.stdout.on('data', (d) => {
       out += d;
-      const m = /^Kolvrane is running at (http:\/\/127\.0\.0\.1:\d+\/)\n/.exec(out);
+      const m = /^Kolvrane is running at (http:\/\/127\.0\.0\.1:\d+\/\?key=[0-9a-f]{32})\n/.exec(out);
       if (m) resolve(m[1]);
     });
     proc.once('exit', (code) => reject(new Error(`kolvrane exited with ${code}`)));

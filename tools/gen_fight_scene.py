@@ -1,11 +1,23 @@
 #!/usr/bin/env python3
 """Writes assets/scene/770-fight.json: the fight screen's enemy card with its health and wanted
-stars, the escape buttons and the controls that play and end a fight. Everything is placed into
-the fight screen's panel of 100-screens.json and the escape row of 500-travel.json.
+stars, the escape buttons, the vehicles to escape in and the controls that play and end a fight.
+Everything is placed into the fight screen's panel of 100-screens.json and the escape row and
+vehicle lists of 500-travel.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_fight_scene.py --catalogue FILE
 """
 from scenegen import button, image, lower, obj, run, scene_text, text
+
+
+def vehicles(name, on_foot, rows, label):
+    """A vehicle list's entries: on foot, then every vehicle; the game shows those owned and marks
+    the one in use."""
+    entries = [text(f"fightOnFoot{name}", on_foot["name"], "entry",
+                    children=[text(f"fightOnFoot{name}InUse", "In Use", "in-use")])]
+    entries += [text(f"fight{r['stem']}{name}", label(r), "entry", active=False,
+                     children=[text(f"fight{r['stem']}{name}InUse", "In Use", "in-use", active=False)])
+                for r in rows]
+    return entries
 
 
 def build(cat):
@@ -41,6 +53,10 @@ def build(cat):
             button("runButton", "Run", "Battle.Run", "entry", active=False),
             button("aircraftRunButton", "Fly Away", "Battle.AircraftRun", "entry", active=False),
         ]},
+        {"parent": "selectedCarList", "name": "fightCars", "ui": {"layout": "column", "class": "list"},
+         "children": vehicles("Car", cat["carOnFoot"], cat["cars"], lambda c: c["sellName"])},
+        {"parent": "selectedAircraftList", "name": "fightAircraft", "ui": {"layout": "column", "class": "list"},
+         "children": vehicles("Aircraft", cat["aircraftOnFoot"], cat["aircraft"], lambda a: a["name"])},
     ]
     return {"770-fight.json": scene_text(
         "gen_fight_scene.py",

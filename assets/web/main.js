@@ -10,6 +10,9 @@ const loading = document.getElementById('loading');
 const reconnecting = document.getElementById('reconnecting');
 const saveNotice = document.getElementById('save-notice');
 const tapNotice = document.getElementById('tap-notice');
+const startNotice = document.getElementById('start-notice');
+const startNoticeText = document.getElementById('start-notice-text');
+const reconnectingText = reconnecting.querySelector('.overlay-text');
 const advert = document.getElementById('advert');
 const advertClose = document.getElementById('advert-close');
 
@@ -161,6 +164,12 @@ function connect() {
     saveNotice.textContent = text;
     saveNotice.hidden = text === '';
   });
+  // What happened to the save at the start, until the player taps it away.
+  source.addEventListener('startnotice', (e) => {
+    const text = JSON.parse(e.data).text ?? '';
+    startNoticeText.textContent = text;
+    startNotice.hidden = text === '';
+  });
   source.addEventListener('error', () => {
     document.body.dataset.connected = 'false';
     loading.hidden = true;
@@ -169,18 +178,43 @@ function connect() {
     if (source.readyState === EventSource.CLOSED) {
       retryTimer = setTimeout(connect, retryDelay);
       retryDelay = Math.min(retryDelay * 2, 5000);
+      explainRefusal();
     }
   });
 }
+
+// Without the player's key (a new key file, or another browser) no retry can get in: say how.
+async function explainRefusal() {
+  let status = 0;
+  try {
+    status = (await fetch('/api/state', { method: 'HEAD', cache: 'no-store' })).status;
+  } catch { /* the game is away: keep trying */ }
+  reconnectingText.textContent = status === 401
+    ? 'This page has no key for the game: open the address the game printed, key included.'
+    : 'Reconnecting...';
+}
+
+startNotice.querySelector('button').addEventListener('click', () => {
+  startNotice.hidden = true;
+  fetch('/api/notice', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: '{}' }).catch(() => {});
+});
 
 // Audio may only start from a gesture.
 for (const type of ['pointerdown', 'keydown', 'touchstart']) {
   window.addEventListener(type, unlockAudio, { passive: true });
 }
 
-// Back from the background: the stream may have died quietly.
+// Hidden and shown again, the page tells the game, as an application is paused and resumed; back
+// from the background, the stream may have died quietly.
 document.addEventListener('visibilitychange', () => {
-  if (document.visibilityState === 'visible' && source?.readyState === EventSource.CLOSED) connect();
+  const hidden = document.visibilityState === 'hidden';
+  fetch('/api/visibility', {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify({ hidden }),
+    keepalive: true,
+  }).catch(() => {});
+  if (!hidden && source?.readyState === EventSource.CLOSED) connect();
 });
 
 fit();

@@ -55,6 +55,14 @@ function keepFiguresWhole(root) {
   }
 }
 
+// "sx sy" for the stylesheet, or nothing for the usual 1 (which the game does not send).
+export function scaleOf(s) {
+  if (!Array.isArray(s) || s.length < 2) return '';
+  const [sx, sy] = s.map((v) => Number(v));
+  if (!Number.isFinite(sx) || !Number.isFinite(sy) || (sx === 1 && sy === 1)) return '';
+  return `${Math.max(0, sx)} ${Math.max(0, sy)}`;
+}
+
 function rgba(c) {
   if (!Array.isArray(c) || c.length < 3) return null;
   const [r, g, b, a = 1] = c.map((v) => Math.max(0, Math.min(1, Number(v) || 0)));
@@ -352,6 +360,9 @@ export class SceneView {
       // y is upward in the scene, downward on the page.
       el.style.transform = x || y ? `translate(${units(x)}, ${units(-y)})` : '';
     }
+    // The scale has a property of its own, so a glide writing the position frame by frame keeps it;
+    // it grows the object about its centre and leaves the layout around it as it is.
+    if (!before || String(before.scale) !== String(o.scale)) el.style.scale = scaleOf(o.scale);
 
     if (o.kind === 'text' || o.kind === 'button') this.updateLabel(node, o, before);
     if (o.kind === 'image' || ((o.kind === 'text' || o.kind === 'button') && o.sprite)) this.updateImage(node, o, before);

@@ -114,8 +114,8 @@ void EventHub::PushLocked(const Message& message) {
   count_ = streams_.size();
 }
 
-void EventHub::Update(std::uint64_t version, std::vector<std::pair<int, PageEntry>> changed, const std::string& message) {
-  const Message shared = message.empty() ? nullptr : std::make_shared<const std::string>(message);
+bool EventHub::Update(std::uint64_t version, std::vector<std::pair<int, PageEntry>> changed,
+                      const std::function<std::string()>& message) {
   std::lock_guard lock(mutex_);
   version_ = version;
   for (auto& [id, e] : changed) {
@@ -124,8 +124,9 @@ void EventHub::Update(std::uint64_t version, std::vector<std::pair<int, PageEntr
     if (i >= entries_.size()) entries_.resize(i + 1);
     entries_[i] = std::move(e);
   }
-  if (!shared) return;
-  PushLocked(shared);
+  if (!message || streams_.empty()) return false;
+  PushLocked(std::make_shared<const std::string>(message()));
+  return true;
 }
 
 void EventHub::PublishNotice(const std::string& message, bool shown) {
@@ -147,7 +148,12 @@ std::shared_ptr<SceneCopy> EventHub::Copy() {
 
 EventHub::Opened EventHub::SubscribeToCopy() {
   std::lock_guard lock(mutex_);
-  if (closed_ || streams_.size() >= maxStreams_) return {};
+  if (closed_) return {};
+  // Only the player's pages open streams here (tabs, reloads): the newest wins over the oldest.
+  if (streams_.size() >= maxStreams_) {
+    streams_.front()->Close();
+    streams_.erase(streams_.begin());
+  }
   Opened out;
   out.copy = CopyLocked();
   std::vector<Message> first{out.copy->Opening()};

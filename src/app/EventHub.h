@@ -94,22 +94,25 @@ class EventHub {
   void Unsubscribe(const std::shared_ptr<EventStream>& stream);
   void Publish(const std::string& message);
   // From the game thread after each frame: the scene's version, the entries that changed (by id)
-  // and the message for the open streams (none when empty).
-  void Update(std::uint64_t version, std::vector<std::pair<int, PageEntry>> changed, const std::string& message);
+  // and the maker of the frame's message (none when empty). The message is made under the hub's
+  // lock, and only while a stream is open then: a stream opening at any moment gets the change
+  // either in its scene or after it. True when a message went out.
+  bool Update(std::uint64_t version, std::vector<std::pair<int, PageEntry>> changed,
+              const std::function<std::string()>& message);
   // The page's save notice: sent to the open streams, and to each new one while `shown`.
   void PublishNotice(const std::string& message, bool shown);
   // The scene as of the last update.
   std::shared_ptr<SceneCopy> Copy();
-  // A stream that opens on the current copy (and the save notice while there is one).
+  // A stream that opens on the current copy (and the save notice while there is one); at the
+  // limit, the oldest stream is closed to make room.
   struct Opened {
-    std::shared_ptr<EventStream> stream;  // null when the hub is closed or full
+    std::shared_ptr<EventStream> stream;  // null when the hub is closed
     std::shared_ptr<SceneCopy> copy;
   };
   Opened SubscribeToCopy();
   // Ends every stream; later subscriptions are refused.
   void Close();
 
-  bool hasStreams() const { return count_.load(std::memory_order_relaxed) > 0; }
   // A hint, read off the game thread, so a stream that would be refused costs the game nothing.
   bool full() const { return count_.load(std::memory_order_relaxed) >= maxStreams_; }
   std::size_t streamCount() const { return count_.load(std::memory_order_relaxed); }

@@ -262,19 +262,8 @@ bool GameLoop::Flush() {
   for (engine::GameObject* o : out)
     if (o->rect.motion()) Refresh(*o);
 
-  std::string message;
-  if (hub_.hasStreams() && (!out.empty() || !effects.empty())) {
-    std::string data = "{\"version\":" + std::to_string(version) + ",\"objects\":[";
-    for (std::size_t i = 0; i < out.size(); ++i) {
-      if (i) data += ',';
-      data += EntryJson(page_[static_cast<std::size_t>(out[i]->id())], out[i]->activeInHierarchy(), true);
-    }
-    nlohmann::json fx = nlohmann::json::array();
-    for (auto& e : effects) fx.push_back(std::move(e));
-    data += "],\"effects\":" + Dump(fx) + "}";
-    message = SseMessage("change", data);
-  }
-  if (dirty_.empty() && message.empty() && version == versionPushed_) return false;
+  const bool news = !out.empty() || !effects.empty();
+  if (dirty_.empty() && !news && version == versionPushed_) return false;
   std::vector<std::pair<int, PageEntry>> updates;
   updates.reserve(dirty_.size());
   for (int id : dirty_) {
@@ -283,8 +272,20 @@ bool GameLoop::Flush() {
   }
   dirty_.clear();
   versionPushed_ = version;
-  hub_.Update(version, std::move(updates), message);
-  return !message.empty();
+  // Made only for a stream open when the hub takes the change, so none that opens meanwhile
+  // misses it.
+  const auto message = [&] {
+    std::string data = "{\"version\":" + std::to_string(version) + ",\"objects\":[";
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if (i) data += ',';
+      data += EntryJson(page_[static_cast<std::size_t>(out[i]->id())], out[i]->activeInHierarchy(), true);
+    }
+    nlohmann::json fx = nlohmann::json::array();
+    for (auto& e : effects) fx.push_back(std::move(e));
+    data += "],\"effects\":" + Dump(fx) + "}";
+    return SseMessage("change", data);
+  };
+  return hub_.Update(version, std::move(updates), news ? std::function<std::string()>(message) : nullptr);
 }
 
 bool GameLoop::FlushAndCommit() {

@@ -17,10 +17,11 @@ bool ParseNumber(const std::string& s, T& out) {
 
 std::string Usage() {
   return "Usage: kolvrane [options]\n"
-         "Runs the game and serves it to a browser page.\n"
+         "Runs the game and serves it to a browser page. On any address the game lets in only the page\n"
+         "opened at the address it prints, key and all; the key is kept in SAVE.key beside the save.\n"
          "\n"
-         "  --host HOST        address to listen on (default 127.0.0.1); off loopback the game\n"
-         "                     lets in only the page opened at the address it prints, key and all\n"
+         "  --host HOST        address to listen on (default 127.0.0.1; 0.0.0.0 for every address of\n"
+         "                     this machine, each printed)\n"
          "  --port N           port to listen on, 0 for any free one (default 8080)\n"
          "  --save PATH        save file (default $XDG_DATA_HOME/kolvrane/save.db)\n"
          "  --seed N           seed for the game's random draws (default: random)\n"

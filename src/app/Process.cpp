@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <thread>
@@ -26,7 +28,49 @@ namespace {
 // and by then everything is saved and every stream has ended.
 constexpr auto kStopGrace = std::chrono::milliseconds(600);
 
+bool IsKey(const std::string& s) {
+  return s.size() == 32 && s.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
 }  // namespace
+
+std::string KeyFileOf(const std::string& savePath) { return savePath + ".key"; }
+
+std::string PlayersKey(const std::string& file) {
+  const int in = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (in >= 0) {
+    struct stat st{};
+    char text[64];
+    ssize_t n = -1;
+    const bool plain = fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+    if (plain) {
+      while ((n = read(in, text, sizeof text)) < 0 && errno == EINTR) {
+      }
+    }
+    close(in);
+    std::string key = n > 0 ? std::string(text, static_cast<std::size_t>(n)) : "";
+    while (!key.empty() && (key.back() == '\n' || key.back() == '\r')) key.pop_back();
+    // Readable by others, it may have been read: a new key shuts out whoever did.
+    if (plain && IsKey(key) && (st.st_mode & 077) == 0) return key;
+    std::cerr << "kolvrane: the key in " << file
+              << (plain && IsKey(key) ? " could be read by others" : " is not a key") << "; making a new one" << std::endl;
+  }
+  const std::string key = NewKey();
+  const std::string temp = file + ".new";
+  unlink(temp.c_str());
+  const int out = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  const std::string line = key + "\n";
+  bool kept = out >= 0 && write(out, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  if (out >= 0) kept = fsync(out) == 0 && kept;
+  if (out >= 0) kept = close(out) == 0 && kept;
+  kept = kept && rename(temp.c_str(), file.c_str()) == 0;
+  if (!kept) {
+    std::cerr << "kolvrane: the key cannot be kept in " << file << ": " << std::strerror(errno)
+              << "; after a restart, open the printed address again" << std::endl;
+    unlink(temp.c_str());
+  }
+  return key;
+}
 
 bool Spawn(const std::vector<std::string>& argv) {
   if (argv.empty()) return false;
@@ -93,12 +137,19 @@ int RunProcess(const GameOptions& options, const ProcessHooks& hooks) {
 
   engine::GameConfig config;
   const std::string savePath = options.savePath.empty() ? engine::DefaultSavePath() : options.savePath;
+  ServerOptions serverOptions;
   try {
-    config.storeBackend = std::make_unique<engine::SqliteBackend>(savePath);
+    auto backend = std::make_unique<engine::SqliteBackend>(savePath);
+    if (const auto& kept = backend->movedAside()) {
+      serverOptions.startNotice = "Your saved game could not be read, so a new game was started. The unreadable file is kept as " +
+                                  std::filesystem::path(*kept).filename().string() + ", beside the save.";
+    }
+    config.storeBackend = std::move(backend);
   } catch (const std::exception& e) {
     std::cerr << "kolvrane: " << e.what() << std::endl;
     return 1;
   }
+  serverOptions.key = PlayersKey(KeyFileOf(savePath));
   config.ios = options.ios;
   config.random = options.seed ? std::make_unique<engine::SeededRandom>(*options.seed)
                                : std::make_unique<engine::SeededRandom>();
@@ -119,7 +170,6 @@ int RunProcess(const GameOptions& options, const ProcessHooks& hooks) {
 
   EventHub hub;
   GameLoop loop(*game, hub);
-  ServerOptions serverOptions;
   serverOptions.host = options.host;
   serverOptions.port = options.port;
   serverOptions.webRoot = options.webRoot.empty() ? std::string(KOLVRANE_ASSETS_DIR) + "/web" : options.webRoot;
@@ -130,14 +180,13 @@ int RunProcess(const GameOptions& options, const ProcessHooks& hooks) {
     return 1;
   }
   // By default the daily rewards ask this very server for the time, known once it is bound.
-  if (options.timeService.empty()) {
-    game->timeService = server.url();
-    if (!game->timeService.empty() && game->timeService.back() == '/') game->timeService.pop_back();
-  }
+  if (options.timeService.empty()) game->timeService = server.origin();
   loop.Start();
   server.Start();
-  std::cout << "Kolvrane is running at " << server.url() << std::endl;
-  if (options.open && !Spawn({"xdg-open", server.url()}))
+  const std::vector<std::string> urls = server.urls();
+  for (const std::string& url : urls) std::cout << "Kolvrane is running at " << url << "\n";
+  std::cout.flush();
+  if (options.open && !Spawn({"xdg-open", urls.front()}))
     std::cerr << "kolvrane: could not open the browser: " << std::strerror(errno) << std::endl;
 
   int signalNumber = 0;

@@ -1,6 +1,8 @@
 #include "app/WebServer.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/random.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "app/EventHub.h"
 #include "app/GameLoop.h"
 #include "app/Gzip.h"
+#include "services/AdvertManager.h"
 
 namespace app {
 
@@ -45,9 +48,9 @@ constexpr int kListenBacklog = 128;
 constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
 // An answer, or one write of a stream, must be taken by the reader within this.
 constexpr std::chrono::seconds kWriteTime{10};
-// Connections waiting for a request, all clients together: beyond this the one that has waited
-// longest goes, so a flood of idle or trickling connections can never lock the player out (on
-// loopback every client has the player's address).
+// Connections that have not yet been answered, all clients together: beyond this the one that
+// has waited longest goes, so a flood of idle or trickling connections can never lock the player
+// out. A connection once answered (it carried the key) is closed only by its own idle deadline.
 constexpr std::size_t kMaxWaiting = 64;
 // Connections of one address other than loopback.
 constexpr std::size_t kMaxPerAddress = 16;
@@ -59,7 +62,9 @@ constexpr std::chrono::seconds kGameTime{10};
 // The method each of the game's paths answers to.
 const char* PathMethod(const std::string& path) {
   if (path == "/api/state" || path == "/api/events") return "GET";
-  if (path == "/api/tap" || path == "/api/input" || path == "/api/slider") return "POST";
+  if (path == "/api/tap" || path == "/api/input" || path == "/api/slider" || path == "/api/visibility" ||
+      path == "/api/notice")
+    return "POST";
   return nullptr;
 }
 
@@ -174,7 +179,9 @@ bool Within(const fs::path& root, const fs::path& file) {
   return f != file.end();
 }
 
-std::string RandomKey() {
+}  // namespace
+
+std::string NewKey() {
   unsigned char bytes[16];
   for (std::size_t got = 0; got < sizeof bytes;) {
     const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
@@ -190,6 +197,8 @@ std::string RandomKey() {
   }
   return key;
 }
+
+namespace {
 
 // Constant time, so the key cannot be guessed a character at a time.
 bool SameKey(const std::string& given, const std::string& key) {
@@ -314,6 +323,8 @@ struct Connection : std::enable_shared_from_this<Connection> {
   beast::tcp_stream stream;
   std::string address;
   bool loopback = false;
+  // Kept alive after an answer, which only the key earns: never closed to make room.
+  bool answered = false;
   // Guarded by the server's connection lock.
   bool waiting = false;
   std::list<std::shared_ptr<Connection>>::iterator waitingAt;
@@ -351,6 +362,7 @@ struct WebServer::Impl {
   std::once_flag stopped;
   std::atomic<bool> stopping{false};
   std::string key;
+  std::atomic<bool> noticeShown{false};
   std::mutex filesMutex;
   std::map<fs::path, FileEntry> files;
 
@@ -375,6 +387,7 @@ struct WebServer::Impl {
   awaitable<Answer> State(const Request& req);
   awaitable<void> Events(Connection& c, const Request& req);
   awaitable<Answer> Input(const Request& req, const std::string& kind);
+  awaitable<Answer> Visibility(const Request& req);
   Answer File(const Request& req, const std::string& path);
 };
 
@@ -384,7 +397,8 @@ WebServer::WebServer(GameLoop& loop, EventHub& hub, ServerOptions options)
   std::error_code ec;
   s.webRoot = fs::canonical(s.options.webRoot, ec);
   if (ec) s.webRoot = fs::absolute(s.options.webRoot, ec).lexically_normal();
-  if (!IsLoopback(Lower(s.options.host))) s.key = RandomKey();
+  s.key = s.options.key.empty() ? NewKey() : s.options.key;
+  s.noticeShown = !s.options.startNotice.empty();
 }
 
 WebServer::~WebServer() { Stop(); }
@@ -425,9 +439,38 @@ bool WebServer::Bind(std::string& error) {
 
 int WebServer::port() const { return impl_->port; }
 
-std::string WebServer::url() const {
-  const std::string base = "http://" + Authority(impl_->options.host, impl_->port) + "/";
-  return impl_->key.empty() ? base : base + "?key=" + impl_->key;
+std::string WebServer::origin() const { return "http://" + Authority(impl_->options.host, impl_->port); }
+
+std::string WebServer::url() const { return origin() + "/?key=" + impl_->key; }
+
+std::vector<std::string> WebServer::urls() const {
+  const std::string host = Lower(impl_->options.host);
+  if (!IsWildcard(host)) return {url()};
+  // No other device can open 0.0.0.0: name each address of this machine the bind reaches.
+  std::vector<std::string> out;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) == 0) {
+    for (const ifaddrs* i = list; i; i = i->ifa_next) {
+      if (!i->ifa_addr || !(i->ifa_flags & IFF_UP)) continue;
+      const int family = i->ifa_addr->sa_family;
+      // An IPv4 bind hears no IPv6; an IPv6 one hears both. A link-local IPv6 address needs the
+      // interface's name, which no address bar takes.
+      if (family != AF_INET && !(family == AF_INET6 && host == "::")) continue;
+      char text[INET6_ADDRSTRLEN] = {};
+      if (family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr, text, sizeof text);
+      } else {
+        const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(i->ifa_addr)->sin6_addr;
+        if (IN6_IS_ADDR_LINKLOCAL(&a)) continue;
+        inet_ntop(AF_INET6, &a, text, sizeof text);
+      }
+      const std::string address = "http://" + Authority(text, impl_->port) + "/?key=" + impl_->key;
+      if (std::find(out.begin(), out.end(), address) == out.end()) out.push_back(address);
+    }
+    freeifaddrs(list);
+  }
+  if (out.empty()) out.push_back(url());
+  return out;
 }
 
 const std::string& WebServer::key() const { return impl_->key; }
@@ -606,7 +649,7 @@ awaitable<void> WebServer::Impl::Session(std::shared_ptr<Connection> c) {
   } leaving{*this, c};
   beast::flat_buffer buffer(kMaxHeaderBytes + kMaxBodyBytes + 16 * 1024);
   while (!stopping) {
-    StartWaiting(c);
+    if (!c->answered) StartWaiting(c);
     http::request_parser<http::string_body> parser;
     parser.header_limit(static_cast<std::uint32_t>(kMaxHeaderBytes));
     parser.body_limit(kMaxBodyBytes);
@@ -624,9 +667,12 @@ awaitable<void> WebServer::Impl::Session(std::shared_ptr<Connection> c) {
       // Refusals that need only the headers come before any of the body is read.
       if (auto refusal = Screen(req, path.value_or(""), query)) {
         StopWaiting(c);
-        const bool keep = parser.is_done() && req.keep_alive() && !stopping;
+        const bool keep = parser.is_done() && req.keep_alive() && !refusal->close && !stopping;
         if (!co_await Write(*c, *refusal, false, keep)) co_return;
-        if (keep) continue;
+        if (keep) {
+          c->answered = true;
+          continue;
+        }
         co_await CloseGently(*c);
         co_return;
       }
@@ -661,17 +707,22 @@ awaitable<void> WebServer::Impl::Session(std::shared_ptr<Connection> c) {
       c->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
       co_return;
     }
+    c->answered = true;
   }
 }
 
 // Refusals that need only the headers, before any body is read.
 std::optional<Answer> WebServer::Impl::Screen(const Request& req, const std::string& path, const std::string& query) {
-  if (!HostAllowed(Header(req, http::field::host), options.host, port))
-    return JsonError(403, "this server answers only to " + Authority(options.host, port));
+  // A refusal before the key is known closes: only the player's connections are kept.
+  if (!HostAllowed(Header(req, http::field::host), options.host, port)) {
+    Answer a = JsonError(403, "this server answers only to " + Authority(options.host, port));
+    a.close = true;
+    return a;
+  }
   const std::string method(req.method_string());
   // The time is nobody's secret, and the game's own time request carries no key.
-  const bool open = method == "GET" && path == "/api/timezone/UTC";
-  if (!key.empty() && !open && !CookieHasKey(req, key)) {
+  const bool open = (method == "GET" || method == "HEAD") && path == "/api/timezone/UTC";
+  if (!open && !CookieHasKey(req, key)) {
     // The printed address: the key moves into a cookie the page's scripts cannot read, and out of
     // the address bar and the history.
     if (const auto given = QueryParam(query, "key"); method == "GET" && given && SameKey(*given, key)) {
@@ -680,7 +731,18 @@ std::optional<Answer> WebServer::Impl::Screen(const Request& req, const std::str
       a.headers = {{"Location", "/"}, {"Set-Cookie", std::string(kKeyCookie) + "=" + key + "; Path=/; HttpOnly; SameSite=Strict"}};
       return a;
     }
-    return JsonError(401, "this game lets in only its player: open the address it printed, with its key");
+    Answer a = JsonError(401, "this game lets in only its player: open the address it printed, with its key");
+    if (method == "GET" && path == "/") {
+      // A browser opened the bare address: tell its reader what to do.
+      a.type = "text/html; charset=utf-8";
+      a.Own("<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+            "content=\"width=device-width, initial-scale=1\"><title>Kolvrane</title></head>\n<body><h1>Kolvrane</h1>"
+            "<p>This game lets in only its player. Open the address the game printed when it started, with its "
+            "key (it ends in <code>?key=</code> and 32 letters and digits).</p></body></html>\n");
+      a.headers.emplace_back("Content-Security-Policy", "default-src 'none'; frame-ancestors 'none'");
+    }
+    a.close = true;
+    return a;
   }
   // Two lengths could frame the body two ways; no honest client sends them.
   if (HeaderCount(req, http::field::content_length) > 1) return JsonError(400, "only one Content-Length may be given");
@@ -702,8 +764,9 @@ std::optional<Answer> WebServer::Impl::Screen(const Request& req, const std::str
     const std::string prefix = "http://";
     // Off loopback, only the very host the player opened; any address of the machine would do
     // for a wildcard bind otherwise.
-    const bool sameHost = key.empty() ? HostAllowed(origin.substr(std::min(origin.size(), prefix.size())), options.host, port)
-                                      : Lower(Trim(origin)) == prefix + Lower(Trim(Header(req, http::field::host)));
+    const bool sameHost = IsLoopback(Lower(options.host))
+                              ? HostAllowed(origin.substr(std::min(origin.size(), prefix.size())), options.host, port)
+                              : Lower(Trim(origin)) == prefix + Lower(Trim(Header(req, http::field::host)));
     if (Lower(origin).rfind(prefix, 0) != 0 || !sameHost) return JsonError(403, "cross-site requests are refused (Origin: " + origin + ")");
   }
   if (Lower(std::string(req["Sec-Fetch-Site"])) == "cross-site") return JsonError(403, "cross-site requests are refused");
@@ -718,6 +781,15 @@ awaitable<Answer> WebServer::Impl::Route(const Request& req, const std::string& 
   for (const char* name : {"tap", "input", "slider"}) {
     const std::string kind = name;
     if (path == "/api/" + kind) co_return co_await Input(req, kind);
+  }
+  if (path == "/api/visibility") co_return co_await Visibility(req);
+  if (path == "/api/notice") {
+    // Tapped away on one page, the notice leaves every page and every page opened later.
+    if (noticeShown.exchange(false)) hub.Publish(SseMessage("startnotice", Dump({{"text", ""}})));
+    Answer a;
+    a.type = "application/json";
+    a.Own("{}");
+    co_return a;
   }
   // The game's own UTC time service, which the daily rewards ask by default.
   if (path == "/api/timezone/UTC" && get) {
@@ -754,11 +826,11 @@ awaitable<Answer> WebServer::Impl::State(const Request& req) {
 awaitable<void> WebServer::Impl::Events(Connection& connection, const Request& req) {
   Connection* c = &connection;
   const auto refuse = [&]() -> awaitable<void> {
-    Answer a = JsonError(503, "no event stream can be opened now (too many open, or shutting down)");
+    Answer a = JsonError(503, "no event stream can be opened now: the game is stopping");
     if (co_await Write(*c, a, false, false)) co_await CloseGently(*c);
   };
   // A stream opens on the hub's copy of the scene: a flood of them never reaches the game.
-  if (hub.full() || stopping) {
+  if (stopping) {
     co_await refuse();
     co_return;
   }
@@ -799,6 +871,8 @@ awaitable<void> WebServer::Impl::Events(Connection& connection, const Request& r
     std::vector<Message> messages;
     waker->woken = false;
     const bool open = stream->Next(messages, std::chrono::milliseconds(0));
+    if (!headSent && noticeShown) messages.push_back(std::make_shared<const std::string>(
+                                      SseMessage("startnotice", Dump({{"text", options.startNotice}}))));
     const auto now = std::chrono::steady_clock::now();
     std::vector<std::string> owned;
     std::vector<std::string_view> parts;
@@ -902,6 +976,22 @@ awaitable<Answer> WebServer::Impl::Input(const Request& req, const std::string& 
   Answer a;
   a.type = "application/json";
   a.Own(Dump({{"version", out->version}}));
+  co_return a;
+}
+
+// The page is hidden or shown again: the game's advert stand-in hears it as a pause or a resume.
+awaitable<Answer> WebServer::Impl::Visibility(const Request& req) {
+  const nlohmann::json body = nlohmann::json::parse(req.body(), nullptr, false);
+  if (!body.is_object() || !body.contains("hidden") || !body["hidden"].is_boolean())
+    co_return JsonError(400, "the body must be {\"hidden\": true or false}");
+  const bool hidden = body["hidden"].get<bool>();
+  const auto r = co_await OnGame([hidden](engine::Game& g) {
+    if (auto* adverts = g.Find<kolvrane::AdvertManager>()) adverts->OnApplicationPause(hidden);
+  });
+  if (!r.ok()) co_return FromCall(r);
+  Answer a;
+  a.type = "application/json";
+  a.Own("{}");
   co_return a;
 }
 

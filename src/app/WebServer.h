@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -19,7 +20,14 @@ struct ServerOptions {
   // the last answer however slowly they trickle; its body within the second after them.
   std::chrono::milliseconds headerTime{5000};
   std::chrono::milliseconds bodyTime{5000};
+  // The player's key, which every request but the time's must carry; empty: a new one.
+  std::string key;
+  // Shown on the page until the player taps it away (a save kept aside at the start); empty: none.
+  std::string startNotice;
 };
+
+// A new player's key: 32 hexadecimal digits from the system's random source.
+std::string NewKey();
 
 inline constexpr const char* kKeyCookie = "kolvrane_key";
 
@@ -27,8 +35,9 @@ inline constexpr std::size_t kMaxBodyBytes = 16 * 1024;
 
 // The game's HTTP interface: the page's files, the scene, its event stream and the player's input.
 // Only the served host may be named in Host (against DNS rebinding), and POSTs must be JSON from
-// this origin (against cross-site requests). Reachable from other machines, it lets in only the
-// holder of the key it prints: the printed address hands it to the page as a cookie.
+// this origin (against cross-site requests). It lets in only the holder of the key it prints, on
+// loopback too, where every local program shares the player's address: the printed address hands
+// the key to the page as a cookie.
 class WebServer {
  public:
   WebServer(GameLoop& loop, EventHub& hub, ServerOptions options);
@@ -39,9 +48,13 @@ class WebServer {
   // Takes the address; false with the reason when it can't.
   bool Bind(std::string& error);
   int port() const;
-  // "http://HOST:PORT/", with "?key=KEY" when the player's key is needed.
+  // "http://HOST:PORT", as this machine reaches it.
+  std::string origin() const;
+  // "http://HOST:PORT/?key=KEY".
   std::string url() const;
-  // Off loopback every request must carry this key; empty on loopback.
+  // The addresses to print, one per address of this machine when bound to all of them.
+  std::vector<std::string> urls() const;
+  // Every request but the time's must carry this key.
   const std::string& key() const;
   // Serves on threads of its own.
   void Start();

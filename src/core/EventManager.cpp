@@ -16,6 +16,8 @@ constexpr const char* kWho = "EventManager";
 // Which agency comes for each empire rank, as an entry of lawEnforcementNames.
 constexpr std::array<std::size_t, kRankCount> kAgencyOfRank{0, 0, 1, 1, 2, 3};
 constexpr std::array<const char*, 4> kAgencyNames{"Cops", "Fbi", "C.I.A", "D.E.A"};
+constexpr std::array<Enemys::Kind, 4> kAgencyKinds{Enemys::Kind::Cops, Enemys::Kind::Fbi, Enemys::Kind::CIA,
+                                                   Enemys::Kind::Dea};
 
 // A pull-over sentence is its head, the agency, then its tail.
 struct Scenario {
@@ -102,6 +104,7 @@ void EventManager::CopsFightEventPicker() {
     if (!rankSystemScript->isRank[rank]) continue;
     const std::size_t agency = kAgencyOfRank[rank];
     battleScript->ActivateCarList();
+    battleScript->Against(kAgencyKinds[agency]);
     enemyNameDisplay->SetText(kAgencyNames[agency]);
     lawEnforcementType = lawEnforcementNames[agency];
     CopPullOverScenarios();
@@ -112,6 +115,7 @@ void EventManager::CopsFightEventPicker() {
 void EventManager::GangFightEventPicker() {
   if (fightEvent != 2) return;
   battleScript->ActivateCarList();
+  battleScript->Against(Enemys::Kind::GangMember);
   enemyNameDisplay->SetText("Street Thug");
   RandomGangsterIcon();
   GangPullOverScenarios();
@@ -123,6 +127,7 @@ void EventManager::ChanceOfBeingCaught() { chance = Draw(game, 1, 4); }
 void EventManager::BorderControl() {
   if (chance != kSearchChance) return;
   battleScript->ActivateAircraftList();
+  battleScript->Against(Enemys::Kind::BorderControl);
   enemyNameDisplay->SetText("Border Control");
   eventDisplay->SetText("You have been randomly searched by <color=purple>Border Control</color> at customs!");
   Stage(true, "Border Control Encounter", borderControlIcon, true);

@@ -109,7 +109,8 @@ void GameManager::AdvanceButton() {
   lottoScript->ResetMonthlyLimit();
   legalJobsScript->PayDay();
   legalJobsScript->SetSalary();
-  eventManagerScript->FightEventPicker();
+  // Nobody ambushes a prisoner: a month served draws no encounter, nor counts down to one.
+  if (!jailScript->inJail) eventManagerScript->FightEventPicker();
   rateAppManagerScript->RateAppAdvanceChecker();
   companyUpgradesScript->UpgradeTime();
   DrugLabUpgradesScript->DrugLabUpgradeTime();
@@ -163,9 +164,9 @@ void GameManager::AdvanceAge() {
 }
 
 void GameManager::InheritGame() {
-  // Only a retired player has something to pass on; a second tap while the screen slides away
-  // finds the heir already at 20.
-  if (playerScript->playerAge < kRetirementAge) return;
+  // The game is over at retirement or at a death in a fight; a second tap while the screen
+  // slides away finds the heir already at 20 and in full health.
+  if (playerScript->playerAge < kRetirementAge && playerScript->playerHealth > 0) return;
   uiAnimationManagerScript->Open(ScreenId::CreatePlayerScreen);
   uiAnimationManagerScript->Close(ScreenId::GameOverScreen);
   uiAnimationManagerScript->Close(ScreenId::GameMenuScreen);

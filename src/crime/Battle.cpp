@@ -75,11 +75,28 @@ constexpr std::array<WeaponClass, 5> kAmmoCheckOrder{WeaponClass::Handgun, Weapo
                                                      WeaponClass::Submachinegun, WeaponClass::AssaultRifle,
                                                      WeaponClass::SniperRifle};
 
+// A dealer's vehicle list on the fight screen: every vehicle owned, or put in use by a stored game,
+// with the one in use marked. On foot is always there, and is what the escape uses while nothing
+// else is in use.
+template <class Type, class Dealer, class Items, class Entries>
+void ListOwned(const Dealer& dealer, const Items& items, Entries& entries) {
+  bool anyInUse = false;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const bool inUse = dealer.InUse(static_cast<Type>(i));
+    anyInUse = anyInUse || inUse;
+    entries[i + 1].entry->SetActive(items[i].has || inUse);
+    entries[i + 1].inUse->SetActive(inUse);
+  }
+  entries[0].entry->SetActive(true);
+  entries[0].inUse->SetActive(!anyInUse);
+}
+
 }  // namespace
 
 void Battle::Wire() {
   FindSibling(game, playerScript, "Player", kWho);
   FindSibling(game, enemyScript, "Enemy", kWho);
+  FindSibling(game, enemysScript, "Enemys", kWho);
   FindSibling(game, weaponsScript, "Weapons", kWho);
   FindSibling(game, gunStoreScript, "GunStore", kWho);
   FindSibling(game, drugMarketScript, "DrugMarket", kWho);
@@ -105,6 +122,14 @@ void Battle::Wire() {
   gameOverButton = &scene.RequireObject("gameOverButton", kWho);
   selectedCarList = &scene.RequireObject("selectedCarList", kWho);
   selectedAircraftList = &scene.RequireObject("selectedAircraftList", kWho);
+  const auto entry = [&](const std::string& name) {
+    return EscapeEntry{&scene.RequireObject(name, kWho), &scene.RequireObject(name + "InUse", kWho)};
+  };
+  carEntries[0] = entry("fight" + std::string(kCarOnFoot.stem) + "Car");
+  for (std::size_t i = 0; i < kCars.size(); ++i) carEntries[i + 1] = entry("fight" + std::string(kCars[i].stem) + "Car");
+  aircraftEntries[0] = entry("fight" + std::string(kAircraftOnFoot.stem) + "Aircraft");
+  for (std::size_t i = 0; i < kAircraftCount; ++i)
+    aircraftEntries[i + 1] = entry("fight" + std::string(kAircraftTypes[i].stem) + "Aircraft");
 
   engine::Actions& a = game.actions;
   a.Register("Battle.Fight", [this] { Fight(); });
@@ -277,25 +302,34 @@ void Battle::ResetFight() {
 engine::Routine Battle::AnimateHeart(engine::Image* heart) {
   if (isAnimatingHeart || !heart) co_return;
   isAnimatingHeart = true;
-  const float normal = heartScale;
-  const float expanded = normal * kPulseGrowth;
-  heartScale = expanded;
+  engine::RectTransform& transform = heart->gameObject().rect;
+  const engine::Vec2 normal = transform.scale();
+  const engine::Vec2 expanded{normal.x * kPulseGrowth, normal.y * kPulseGrowth};
+  transform.SetScale(expanded);
   double elapsed = 0;
   while (elapsed < kPulseSeconds) {
     co_await engine::NextFrame{};
     elapsed += game.deltaTime;
     const float t = static_cast<float>(std::clamp(elapsed / kPulseSeconds, 0.0, 1.0));
-    heartScale = expanded + (normal - expanded) * t;
+    transform.SetScale({expanded.x + (normal.x - expanded.x) * t, expanded.y + (normal.y - expanded.y) * t});
   }
-  heartScale = normal;
+  transform.SetScale(normal);
   isAnimatingHeart = false;
 }
+
+void Battle::Against(Enemys::Kind kind) { enemysScript->Show(kind); }
 
 void Battle::SelectEscape(bool byCar) {
   selectedCarList->SetActive(byCar);
   selectedAircraftList->SetActive(!byCar);
   isCarSelected = byCar;
   isAircraftSelected = !byCar;
+  ShowVehicles();
+}
+
+void Battle::ShowVehicles() {
+  ListOwned<CarType>(*motorCarsScript, motorCarsScript->vehicles, carEntries);
+  ListOwned<AircraftType>(*aircraftScript, aircraftScript->aircraft, aircraftEntries);
 }
 
 void Battle::Run() {

@@ -1,12 +1,15 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
+#include "crime/Enemy.h"
 #include "engine/Game.h"
+#include "stores/AircraftTypes.h"
+#include "stores/Cars.h"
 
 namespace kolvrane {
 
 class Player;
-class Enemy;
 class Weapons;
 class GunStore;
 class DrugMarket;
@@ -35,6 +38,8 @@ class Battle : public engine::Component {
   void FightReward();
   virtual void ResetFight();
   engine::Routine AnimateHeart(engine::Image* heart);
+  // Names and pictures the opponent of the encounter being staged, so its fight opens showing it.
+  void Against(Enemys::Kind kind);
   // The escape of a street encounter is by car, that of customs by air.
   virtual void ActivateCarList() { SelectEscape(true); }
   virtual void ActivateAircraftList() { SelectEscape(false); }
@@ -44,6 +49,7 @@ class Battle : public engine::Component {
 
   Player* playerScript = nullptr;
   Enemy* enemyScript = nullptr;
+  Enemys* enemysScript = nullptr;
   Weapons* weaponsScript = nullptr;
   GunStore* gunStoreScript = nullptr;
   DrugMarket* drugMarketScript = nullptr;
@@ -69,6 +75,13 @@ class Battle : public engine::Component {
   engine::GameObject* gameOverButton = nullptr;
   engine::GameObject* selectedCarList = nullptr;
   engine::GameObject* selectedAircraftList = nullptr;
+  // An entry of a vehicle list and its in-use mark; on foot comes first, then the catalogue's order.
+  struct EscapeEntry {
+    engine::GameObject* entry = nullptr;
+    engine::GameObject* inUse = nullptr;
+  };
+  std::array<EscapeEntry, kCars.size() + 1> carEntries{};
+  std::array<EscapeEntry, kAircraftTypes.size() + 1> aircraftEntries{};
   bool isAircraftSelected = false;
   bool isCarSelected = false;
   bool hasAttacked = false;
@@ -88,11 +101,11 @@ class Battle : public engine::Component {
   // The won state was counted and its prize not yet collected; the per-frame check repeats the
   // win on every frame, and the reward pays only while this stands.
   bool isFightWon = false;
-  // The heart pulse's scale, as the icon would show it (1 at rest).
-  float heartScale = 1;
 
  private:
   void SelectEscape(bool byCar);
+  // What the player owns to escape in, as the escape will use it.
+  void ShowVehicles();
   void PlayerAttack();
   void EnemyAttack();
   void ClearDrugs();

@@ -21,7 +21,8 @@ class Jail : public engine::Component {
   void Start() override { inJail = false; }
   void Update() override;
 
-  // The jail screen's month control: the month turn, which runs in jail too, then a month served.
+  // The jail screen's month control: the month turn, which runs in jail too (without its random
+  // encounter), then a month served.
   void ServeMonth();
   // One month of the sentence served.
   void ReduceJailTime();

@@ -114,12 +114,6 @@ void Lawyers::HireLawyer(LawyerId id) {
   const Widgets& w = widgets[Index(id)];
   // A second tap while the pop-up slides away finds the lawyer already hired.
   if (IsHired(id) || !w.hireButtonGO->activeInHierarchy()) return;
-  if (financesScript->cash < monthlyCost[Index(id)]) {
-    w.hireButton->SetInteractable(false);
-    lawyerInfoText->SetText(kCannotAffordText);
-    uiAnimationManagerScript->Open(ScreenId::LawyerInfoPopUpScreen);
-    return;
-  }
   HireWithText(id, kHiredText);
 }
 
@@ -138,7 +132,6 @@ void Lawyers::SetLawyerPopUpUi(LawyerId id) {
     w.icon->SetActive(other.id == id);
     w.myIcon->SetActive(false);
   }
-  widgets[Index(id)].hireButton->SetInteractable(financesScript->cash >= monthlyCost[Index(id)]);
   lawyerFireButtonGO->SetActive(false);
   firePopUp_.reset();
 }

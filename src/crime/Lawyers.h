@@ -65,8 +65,6 @@ class Lawyers : public engine::Component {
       "Financial constraints have forced your legal representation to withdraw. Your lawyer bids farewell due to "
       "unpaid fees. Navigate the legal landscape carefully, considering your resources and making strategic "
       "decisions to stay afloat.";
-  static constexpr const char* kCannotAffordText =
-      "You cannot afford this lawyer's monthly cost. Come back when you have the cash.";
 
   using Component::Component;
   void Wire() override;
@@ -76,8 +74,8 @@ class Lawyers : public engine::Component {
   void SetLawyerSucessRates();
   void SetLawyersMonthlyCosts();
   void InitiateLawyersUIText();
-  // Hire<N>Button: only while the player has the lawyer's monthly cost, and only a lawyer not
-  // already hired. Nothing is charged until the month's end.
+  // Hire<N>Button: only a lawyer not already hired. Nothing is charged, whatever the cash: the fee
+  // is taken at the month's end, where running short is the only failure.
   void HireLawyer(LawyerId id);
   // SetLawyer<N>PopUpUi: the pop-up for hiring N.
   void SetLawyerPopUpUi(LawyerId id);

@@ -20,6 +20,12 @@ void RectTransform::SetMotion(std::optional<Motion> m) {
   Changed();
 }
 
+void RectTransform::SetScale(Vec2 s) {
+  if (s == scale_) return;
+  scale_ = s;
+  Changed();
+}
+
 void RectTransform::Glide(Vec2 p) {
   if (!motion_) return SetAnchoredPosition(p);
   if (p == pos_) return;
@@ -221,6 +227,8 @@ nlohmann::json GameObject::ToJson() const {
   const Vec2 p = rect.anchoredPosition();
   j["x"] = p.x;
   j["y"] = p.y;
+  // Only where it is not the usual 1, as most objects never scale.
+  if (const Vec2 s = rect.scale(); s != Vec2{1, 1}) j["scale"] = nlohmann::json::array({s.x, s.y});
   if (const auto& m = rect.motion()) j["motion"] = {{"x", m->to.x}, {"y", m->to.y}, {"speed", m->speed}};
   if (text) {
     j["text"] = text->text();

@@ -47,7 +47,7 @@ struct Motion {
   bool operator==(const Motion&) const = default;
 };
 
-// An anchored position in the canvas's reference units, x to the right, y upward.
+// An anchored position in the canvas's reference units, x to the right, y upward, and a scale.
 class RectTransform : public Widget {
  public:
   using Widget::Widget;
@@ -58,9 +58,13 @@ class RectTransform : public Widget {
   const std::optional<Motion>& motion() const { return motion_; }
   void SetMotion(std::optional<Motion> m);
   void Glide(Vec2 p);
+  // Drawn about the object's centre, without moving what is laid out around it.
+  Vec2 scale() const { return scale_; }
+  void SetScale(Vec2 s);
 
  private:
   Vec2 pos_;
+  Vec2 scale_{1, 1};
   std::optional<Motion> motion_;
 };
 

@@ -4,6 +4,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -140,6 +142,50 @@ std::string Describe(sqlite3* db, int rc) {
   return text;
 }
 
+// Why the file could not be opened or written, as the player can act on it.
+enum class Cause { Full, Unwritable, Held, Other };
+
+Cause CauseOf(sqlite3* db, int rc, const std::string& path) {
+  const int primary = rc & 0xff;
+  const int err = db != nullptr ? sqlite3_system_errno(db) : 0;
+  if (primary == SQLITE_FULL || err == ENOSPC || err == EDQUOT) return Cause::Full;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return Cause::Held;
+  if (primary == SQLITE_READONLY || err == EACCES || err == EPERM || err == EROFS) return Cause::Unwritable;
+  if (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR) {
+    const fs::path parent = fs::absolute(path).parent_path();
+    if (access(parent.c_str(), W_OK) != 0 || (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0))
+      return Cause::Unwritable;
+  }
+  return Cause::Other;
+}
+
+std::string CauseText(Cause cause, sqlite3* db, int rc, const std::string& path) {
+  switch (cause) {
+    case Cause::Full: return "the disk is full";
+    case Cause::Unwritable: return "its folder " + fs::absolute(path).parent_path().string() + " cannot be written";
+    case Cause::Held: return "another program holds the file";
+    case Cause::Other: break;
+  }
+  return Describe(db, rc);
+}
+
+// The file may be read but not written now: the game plays on and writes once it can.
+class Unwritable : public StoreOpenError {
+ public:
+  Unwritable(const std::string& path, const std::string& cause)
+      : StoreOpenError("cannot save to " + path + ": " + cause), cause(cause) {}
+  std::string cause;
+};
+
+// Throws what the open of `path` ran into while doing `what`, by its cause.
+[[noreturn]] void OpenFailed(sqlite3* db, int rc, const std::string& path, const std::string& what) {
+  const Cause cause = CauseOf(db, rc, path);
+  const std::string text = CauseText(cause, db, rc, path);
+  if (cause == Cause::Full || cause == Cause::Unwritable) throw Unwritable(path, text);
+  if (cause == Cause::Held) throw StoreOpenError("cannot open save file " + path + ": " + text);
+  throw StoreOpenError("cannot open save file " + path + ": " + what + ": " + text);
+}
+
 // An open connection that closes itself.
 class Connection {
  public:
@@ -165,6 +211,8 @@ void PrepareDirectory(const std::string& path) {
   std::error_code ec;
   if (fs::is_directory(parent, ec)) return;
   fs::create_directories(parent, ec);
+  if (ec == std::errc::read_only_file_system || ec == std::errc::permission_denied || ec == std::errc::no_space_on_device)
+    throw Unwritable(path, ec == std::errc::no_space_on_device ? "the disk is full" : "its folder " + parent.string() + " cannot be made");
   if (ec || !fs::is_directory(parent)) {
     throw StoreOpenError("cannot open save file " + path + ": cannot create its directory " + parent.string() + ": " +
                          (ec ? ec.message() : std::string("not a directory")));
@@ -224,7 +272,7 @@ FileState Inspect(sqlite3* db, const std::string& path, std::string& reason) {
       reason = Describe(db, rc);
       return FileState::Damaged;
     }
-    throw StoreOpenError("cannot open save file " + path + ": " + what + ": " + Describe(db, rc));
+    OpenFailed(db, rc, path, what);
   };
 
   std::vector<std::string> faults;
@@ -282,7 +330,8 @@ struct SqliteBackend::Impl {
   Statement erase;
   Statement selectAll;
 
-  ~Impl() {
+  ~Impl() { Close(); }
+  void Close() {
     // Statements first, then the connection (which checkpoints the WAL into the file).
     begin = {};
     commit = {};
@@ -291,6 +340,7 @@ struct SqliteBackend::Impl {
     erase = {};
     selectAll = {};
     if (db != nullptr) sqlite3_close_v2(db);
+    db = nullptr;
   }
 
   // Steps a statement to completion and resets it.
@@ -304,8 +354,59 @@ struct SqliteBackend::Impl {
   }
 };
 
+namespace {
+
+// A path as an SQLite URI's path: what would end it or be read as an escape is escaped.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (const unsigned char c : fs::absolute(path).string()) {
+    if (c == '?' || c == '#' || c == '%' || c < 0x20) {
+      static const char kHex[] = "0123456789ABCDEF";
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 SqliteBackend::SqliteBackend(const std::string& path) : impl_(std::make_unique<Impl>()), path_(path) {
   if (path.empty()) throw StoreOpenError("cannot open save file: the path is empty");
+  try {
+    Open(true);
+    return;
+  } catch (const Unwritable& e) {
+    writeProblem_ = e.what();
+    Log::Error("Save file " + path + " cannot be written now (" + e.cause + "); the game plays on and saves as soon as it can");
+  }
+  // Read what the file holds without writing a byte to it, nor to its folder. Only a file known
+  // to be missing starts a new game: one that cannot be looked at or read is refused.
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return;
+  if (ec) throw StoreOpenError("cannot open save file " + path + ": " + ec.message());
+  if (access(path.c_str(), R_OK) != 0)
+    throw StoreOpenError("cannot open save file " + path + ": it cannot be read: " + std::strerror(errno));
+  Connection conn;
+  int rc = sqlite3_open_v2(("file:" + UriPath(path) + "?immutable=1").c_str(), conn.out(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  if (rc != SQLITE_OK) throw StoreOpenError("cannot open save file " + path + ": " + Describe(conn.get(), rc));
+  sqlite3_extended_result_codes(conn.get(), 1);
+  std::string reason;
+  const FileState state = Inspect(conn.get(), path, reason);
+  if (state == FileState::Damaged)
+    throw StoreOpenError("save file " + path + " is damaged (" + reason + ") and cannot be moved aside: " + writeProblem_);
+  if (state == FileState::Fresh) return;
+  rc = impl_->selectAll.Prepare(conn.get(), "SELECT key, type, value FROM kv", true);
+  if (rc != SQLITE_OK) throw StoreOpenError("cannot read save file " + path + ": " + Describe(conn.get(), rc));
+  impl_->db = conn.release();
+}
+
+void SqliteBackend::Open(bool patient) {
+  const std::string& path = path_;
   PrepareDirectory(path);
 
   for (int attempt = 0;; ++attempt) {
@@ -318,12 +419,10 @@ SqliteBackend::SqliteBackend(const std::string& path) : impl_(std::make_unique<I
 
     Connection conn;
     int rc = sqlite3_open_v2(path.c_str(), conn.out(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-      throw StoreOpenError("cannot open save file " + path + ": " + Describe(conn.get(), rc));
-    }
+    if (rc != SQLITE_OK) OpenFailed(conn.get(), rc, path, "open");
     sqlite3* db = conn.get();
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
+    sqlite3_busy_timeout(db, patient ? kOpenBusyTimeoutMs : kWriteBusyTimeoutMs);
     // While the file is being inspected, closing must not checkpoint the WAL into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
@@ -338,18 +437,16 @@ SqliteBackend::SqliteBackend(const std::string& path) : impl_(std::make_unique<I
                  " and started a fresh store");
       continue;
     }
-    if (sqlite3_db_readonly(db, "main") == 1) {
-      throw StoreOpenError("cannot open save file " + path + ": it is read-only");
-    }
+    if (sqlite3_db_readonly(db, "main") == 1) throw Unwritable(path, "the file is read-only");
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     std::string mode;
     rc = QueryText(db, "PRAGMA journal_mode=WAL", mode);
-    if (rc != SQLITE_OK) throw StoreOpenError("cannot open save file " + path + ": journal_mode: " + Describe(db, rc));
+    if (rc != SQLITE_OK) OpenFailed(db, rc, path, "journal_mode");
     std::transform(mode.begin(), mode.end(), mode.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (mode != "wal") Log::Warning("Save file " + path + " is not in WAL mode (journal_mode is " + mode + ")");
     rc = Run(db, "PRAGMA synchronous=FULL");
-    if (rc != SQLITE_OK) throw StoreOpenError("cannot open save file " + path + ": synchronous: " + Describe(db, rc));
+    if (rc != SQLITE_OK) OpenFailed(db, rc, path, "synchronous");
 
     if (state == FileState::Fresh) {
       // The schema and the marks that make it ours commit together, or not at all.
@@ -369,9 +466,12 @@ SqliteBackend::SqliteBackend(const std::string& path) : impl_(std::make_unique<I
       for (const char* sql : steps) {
         rc = Run(db, sql);
         if (rc != SQLITE_OK) {
-          const std::string what = Describe(db, rc);
-          if (!sqlite3_get_autocommit(db)) Run(db, "ROLLBACK");
-          throw StoreOpenError("cannot create save file " + path + ": " + what);
+          try {
+            OpenFailed(db, rc, path, "creating it");
+          } catch (...) {
+            if (!sqlite3_get_autocommit(db)) Run(db, "ROLLBACK");
+            throw;
+          }
         }
       }
     }
@@ -389,7 +489,7 @@ SqliteBackend::SqliteBackend(const std::string& path) : impl_(std::make_unique<I
     };
     for (const auto& [stmt, sql] : prepared) {
       rc = stmt->Prepare(db, sql, true);
-      if (rc != SQLITE_OK) throw StoreOpenError("cannot open save file " + path + ": " + Describe(db, rc));
+      if (rc != SQLITE_OK) OpenFailed(db, rc, path, "preparing");
     }
     sqlite3_busy_timeout(db, kWriteBusyTimeoutMs);
     impl_->db = conn.release();
@@ -405,6 +505,7 @@ void SqliteBackend::SetLockWait(std::chrono::milliseconds wait) {
 
 std::map<std::string, StoreValue> SqliteBackend::LoadAll() {
   std::map<std::string, StoreValue> values;
+  if (!impl_->selectAll.get()) return values;  // nothing could be read: no file yet
   sqlite3_stmt* stmt = impl_->selectAll.get();
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -440,6 +541,20 @@ std::map<std::string, StoreValue> SqliteBackend::LoadAll() {
 }
 
 void SqliteBackend::Write(const std::map<std::string, StoreValue>& changed, const std::vector<std::string>& deleted) {
+  if (!writeProblem_.empty()) {
+    // Not writable at the start: try again, without waiting, each time something is to be saved.
+    impl_->Close();
+    try {
+      Open(false);
+    } catch (const Unwritable& e) {
+      writeProblem_ = e.what();
+      throw StoreIoError(e.what());
+    } catch (const StoreOpenError& e) {
+      throw StoreIoError(e.what());
+    }
+    writeProblem_.clear();
+    Log::Info("Save file " + path_ + " can be written again");
+  }
   if (changed.empty() && deleted.empty()) return;
   sqlite3* db = impl_->db;
   auto failed = [&](int rc, const char* what) {
@@ -498,6 +613,7 @@ std::string DefaultSavePath() {
 
 KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
   values_ = backend_->LoadAll();
+  problem_ = backend_->writeProblem();
 }
 
 std::int64_t KeyValueStore::GetInt(const std::string& key, std::int64_t defaultValue) const {
@@ -580,6 +696,8 @@ bool KeyValueStore::WriteOut() {
 bool KeyValueStore::CommitAsked() {
   if (!std::exchange(asked_, false)) return !HasPendingChanges();
   try {
+    // Nothing pending but the file not yet writable: try it, so the notice goes once it is.
+    if (!HasPendingChanges() && !problem_.empty()) backend_->Write({}, {});
     Save();
   } catch (const std::exception& e) {
     // Logged when saving starts failing, or fails for another reason; not at every retry.

@@ -26,6 +26,8 @@ class StoreBackend {
   virtual void Write(const std::map<std::string, StoreValue>& changed, const std::vector<std::string>& deleted) = 0;
   // How long a write may wait for another program's lock on the file.
   virtual void SetLockWait(std::chrono::milliseconds) {}
+  // Why nothing can be written now (a full disk, a folder that refuses writes); empty when it can.
+  virtual std::string writeProblem() const { return {}; }
 };
 
 class MemoryBackend : public StoreBackend {
@@ -36,7 +38,9 @@ class MemoryBackend : public StoreBackend {
   int writeCount = 0;
 };
 
-// Raised when the save file cannot be opened at all (a damaged file is moved aside instead).
+// Raised when the save file cannot be opened at all (a damaged file is moved aside instead). The
+// message names the cause: the disk is full, the folder cannot be written, another program holds
+// the file, or the file is damaged.
 class StoreOpenError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -49,7 +53,9 @@ class StoreIoError : public std::runtime_error {
 };
 
 // One SQLite file in WAL mode, synchronous=FULL, one transaction per write-out.
-// A damaged file is renamed to PATH.corrupt-YYYYmmdd-HHMMSS and a fresh one is made.
+// A damaged file is renamed to PATH.corrupt-YYYYmmdd-HHMMSS and a fresh one is made. A sound file
+// that cannot be written (a full disk, a folder that refuses writes) is read as it stands, and
+// each write-out tries again to open it for writing.
 class SqliteBackend : public StoreBackend {
  public:
   explicit SqliteBackend(const std::string& path);
@@ -59,6 +65,7 @@ class SqliteBackend : public StoreBackend {
   std::map<std::string, StoreValue> LoadAll() override;
   void Write(const std::map<std::string, StoreValue>& changed, const std::vector<std::string>& deleted) override;
   void SetLockWait(std::chrono::milliseconds wait) override;
+  std::string writeProblem() const override { return writeProblem_; }
   const std::string& path() const { return path_; }
   // The name the damaged file was moved to, if it was.
   const std::optional<std::string>& movedAside() const { return movedAside_; }
@@ -66,8 +73,10 @@ class SqliteBackend : public StoreBackend {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  void Open(bool patient);
   std::string path_;
   std::optional<std::string> movedAside_;
+  std::string writeProblem_;
 };
 
 // What the player is told while the game cannot be saved; empty when it can.
@@ -80,6 +89,7 @@ std::string DefaultSavePath();
 // reads see them at once. A read of a missing key, or of a key of another type, gives the default.
 class KeyValueStore {
  public:
+  // Starts with the backend's write problem as its save problem, so the page is told at once.
   explicit KeyValueStore(std::unique_ptr<StoreBackend> backend);
 
   std::int64_t GetInt(const std::string& key, std::int64_t defaultValue = 0) const;

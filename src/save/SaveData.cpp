@@ -18,6 +18,8 @@
 #include "core/Player.h"
 #include "core/Siblings.h"
 #include "crime/Battle.h"
+#include "crime/Crime.h"
+#include "crime/CrimeManager.h"
 #include "crime/Enemy.h"
 #include "crime/Lawyers.h"
 #include "crime/LegalJobs.h"
@@ -130,6 +132,8 @@ void SaveData::Wire() {
   FindSibling(game, legalJobsScript, "LegalJobs", kWho);
   FindSibling(game, dailyRewardsScript, "DailyRewards", kWho);
   FindSibling(game, lawyersScript, "Lawyers", kWho);
+  FindSibling(game, crimeManagerScript, "CrimeManager", kWho);
+  FindSibling(game, crimeScript, "Crime", kWho);
 
   titleStart_.container = &game.scene.RequireObject(ScreenInfo(ScreenId::TitleScreen).container, kWho);
   confirmNewGame_.container = &game.scene.RequireObject(ScreenInfo(ScreenId::ConfirmNewGameScreen).container, kWho);
@@ -176,6 +180,7 @@ void SaveData::LoadGameData() {
   JewelleryData();
   AirportData();
   LawyerData();
+  CrimeData();
   achievementsAndLeaderboardsScript->LoadAchievementStats();
   engine::Log::Info("Load Data");
 }
@@ -405,6 +410,8 @@ void SaveData::LawyerData() {
   lawyers.Engage(id);
   lawyers.SetLawyerSucessRates();
 }
+
+void SaveData::CrimeData() { Restore(stored::CrimeFamily(*this)); }
 
 // ---- Writing. ----
 

@@ -40,6 +40,8 @@ class AchievementsAndLeaderboards;
 class LegalJobs;
 class DailyRewards;
 class Lawyers;
+class CrimeManager;
+class Crime;
 
 // The one save slot: writes the whole game into the store, reads it back as the game starts, and
 // starts new games. Whatever a stored game holds, the game that comes out of it is playable:
@@ -68,6 +70,7 @@ class SaveData : public engine::Component {
   void JewelleryData();
   void AirportData();
   void LawyerData();
+  void CrimeData();
 
   // Every game key, then the flush.
   virtual void SaveGameData();
@@ -108,6 +111,8 @@ class SaveData : public engine::Component {
   LegalJobs* legalJobsScript = nullptr;
   DailyRewards* dailyRewardsScript = nullptr;
   Lawyers* lawyersScript = nullptr;
+  CrimeManager* crimeManagerScript = nullptr;
+  Crime* crimeScript = nullptr;
 
   std::int32_t hasSaved = 0;  // "SavedGameSlot1": 1 while a stored game is in play
   std::int32_t temp = 0;      // "Temp": 1 or more once money is stored as text

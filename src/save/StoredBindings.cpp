@@ -35,6 +35,9 @@ void Assign(T* field, std::int64_t value) {
   *field = static_cast<T>(value);
 }
 
+// Sets the field as a new game does.
+void StartNew(const Binding& b);
+
 }  // namespace
 
 void Warn(const std::string& key, const std::string& what) {
@@ -147,6 +150,11 @@ std::vector<Unreadable> Reader::Read(const Family& family, bool moneyAsText) con
   std::vector<Unreadable> unreadable;
   for (const Binding& b : family) {
     if (b.onlyWhile && *b.onlyWhile != 1) continue;
+    if (b.addedLater && !store_.HasKey(b.key)) {
+      StartNew(b);
+      if (b.then) b.then();
+      continue;
+    }
     const auto read = Overloaded{
         [&](const IntValue& v) {
           std::visit([&](auto* field) { Assign(field, Int(b.key, v.fallback.value_or(*field), v.lo, v.hi)); },
@@ -171,7 +179,9 @@ std::vector<Unreadable> Reader::Read(const Family& family, bool moneyAsText) con
   return unreadable;
 }
 
-void StartNewGame(const Family& family) {
+namespace {
+
+void StartNew(const Binding& b) {
   const auto start = Overloaded{
       [](const IntValue& v) {
         if (v.newGame) std::visit([&v](auto* field) { Assign(field, *v.newGame); }, v.field);
@@ -183,7 +193,13 @@ void StartNewGame(const Family& family) {
       [](const TextValue&) {},
       [](const MoneyValue& v) { *v.field = v.newGame; },
   };
-  for (const Binding& b : family) std::visit(start, b.value);
+  std::visit(start, b.value);
+}
+
+}  // namespace
+
+void StartNewGame(const Family& family) {
+  for (const Binding& b : family) StartNew(b);
 }
 
 void Write(engine::KeyValueStore& store, const Family& family) {

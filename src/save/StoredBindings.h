@@ -69,6 +69,9 @@ struct Binding {
   // Read only while this flag is 1, as a lab's figures are read only for an owned lab; the writer
   // writes it whatever the flag.
   const std::int32_t* onlyWhile = nullptr;
+  // A key the stores of earlier versions do not hold: without it the value is a new game's, and
+  // nothing is damaged.
+  bool addedLater = false;
   // Runs once a stored game's value is read, for what follows from it.
   std::function<void()> then;
 };
@@ -110,6 +113,11 @@ inline Binding Float(std::string key, float& field, float lo, float hi, float ne
 inline Binding Text(std::string key, std::string& field) { return {std::move(key), TextValue{&field}}; }
 inline Binding Money(std::string key, engine::Money& field, std::string& text, std::int64_t newGame) {
   return {std::move(key), MoneyValue{&field, &text, newGame}};
+}
+// The binding of a key that older stores lack.
+inline Binding AddedLater(Binding b) {
+  b.addedLater = true;
+  return b;
 }
 // The binding, with what follows from its value once a stored game's is read.
 inline Binding Then(Binding b, std::function<void()> then) {

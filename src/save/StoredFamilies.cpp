@@ -17,6 +17,8 @@
 #include "core/GameManager.h"
 #include "core/Inventory.h"
 #include "core/Labs.h"
+#include "crime/Crime.h"
+#include "crime/CrimeManager.h"
 #include "crime/Enemy.h"
 #include "crime/Lawyers.h"
 #include "crime/NameGen.h"
@@ -69,6 +71,11 @@ Family PlayerFamily(SaveData& save) {
       Float("PlayerHealth", player.playerHealth, 0, kMaxFloat, kNewGameHealth),
       Float("PlayerCurrentHealth", player.currentHealth, 0, kMaxFloat, kNewGameHealth),
       Flag("PlayerHasDrivingLicence", save.drivingTestScript->ownedDriversLicence, 0),
+      // A paid test's question, still to be answered: the restart shows it again rather than
+      // asking for the fee twice.
+      Then(AddedLater(Int("PlayerDrivingTestQuestion", save.drivingTestScript->questionPicker, 0,
+                          DrivingLicence::kQuestions, 0)),
+           [&save] { save.drivingTestScript->ResumeTest(); }),
       Flag("PlayerHasAircraftLicence", save.aircraftTestScript->ownedAircraftLicence, 0),
       // A ceiling of 0 would make every bar and clamp meaningless: a new player's ceiling stands in.
       Float("PlayerMaxHealth", player.maxHealth, std::numeric_limits<float>::min(), kMaxFloat, kNewGameHealth),
@@ -116,7 +123,10 @@ Family BusinessFamily(SaveData& save) {
     // A wait that has run out goes on counting below 0, and is stored so.
     f.push_back(Int(k.upgradeTime, up.upgradeTime, -kMaxCount, kMaxCount, 0));
     f.push_back(Int(k.upgradeInt, up.upgradeInt, 0, kMaxCount, 0));
-    f.push_back(Int(k.monthlyEarnings, b.monthlyEarnings, 0, kMaxValue, kBusinesses[i].newGameMonthlyEarnings));
+    // A stored game without its earnings earns nothing from it, and a negative figure is none.
+    Binding earnings = Int(k.monthlyEarnings, b.monthlyEarnings, 0, kMaxValue, kBusinesses[i].newGameMonthlyEarnings);
+    std::get<IntValue>(earnings.value).fallback = 0;
+    f.push_back(std::move(earnings));
     // A new game leaves the next upgrade's price to the upgrades.
     f.push_back(Kept(k.upgradeCost, up.upgradeCost, 0, kMaxValue));
   }
@@ -263,11 +273,20 @@ Family LawyerFamily(SaveData& save) {
   return f;
 }
 
+// The month's crimes: every save writes them with the calendar, and the month turn frees them
+// before its own save, so a stored limit is always the stored month's.
+Family CrimeFamily(SaveData& save) {
+  return {
+      AddedLater(Int("PlayerCrimeJobLimit", save.crimeManagerScript->crimeLimit, 0, kMaxCount, 0)),
+      AddedLater(Int("PlayerSimpleCrimeLimit", save.crimeScript->limit, 0, kMaxCount, 0)),
+  };
+}
+
 std::vector<Family> AllFamilies(SaveData& save) {
   std::vector<Family> all;
   for (Family (*family)(SaveData&) :
        {CalendarFamily, PlayerFamily, FinancesFamily, BusinessFamily, SafeHouseFamily, DrugFamily, LabFamily,
-        WeaponFamily, AmmoFamily, VehicleFamily, AircraftFamily, JewelFamily, CityFamily, LawyerFamily})
+        WeaponFamily, AmmoFamily, VehicleFamily, AircraftFamily, JewelFamily, CityFamily, LawyerFamily, CrimeFamily})
     all.push_back(family(save));
   return all;
 }

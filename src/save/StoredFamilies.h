@@ -37,6 +37,7 @@ Family AircraftFamily(SaveData& save);
 Family JewelFamily(SaveData& save);
 Family CityFamily(SaveData& save);
 Family LawyerFamily(SaveData& save);
+Family CrimeFamily(SaveData& save);
 
 // Every family above, in load order: the whole stored game but its slot and money marker.
 std::vector<Family> AllFamilies(SaveData& save);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -44,7 +46,33 @@ std::int64_t ParseDateTime(const std::string& text) {
   return TicksOf(y, static_cast<unsigned>(mo), static_cast<unsigned>(d), h, mi, std::min(s, 59));
 }
 
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+// The zone's offset from UTC at a moment, in seconds.
+std::int64_t OffsetAt(std::int64_t unixSeconds) {
+  const auto t = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return 0;
+  return local.tm_gmtoff;
+}
+
 }  // namespace
+
+std::int64_t LocalTicksOf(std::int64_t utcTicks) {
+  const std::int64_t seconds = FloorDiv(utcTicks - kUnixEpochTicks, kTicksPerSecond);
+  return utcTicks + OffsetAt(seconds) * kTicksPerSecond;
+}
+
+std::int64_t UtcTicksOf(std::int64_t localTicks) {
+  const std::int64_t wall = FloorDiv(localTicks - kUnixEpochTicks, kTicksPerSecond);
+  // The offsets a day either side; zones change theirs far less often than that.
+  constexpr std::int64_t kDay = 24 * 3600;
+  const std::int64_t before = OffsetAt(wall - kDay), after = OffsetAt(wall + kDay);
+  std::optional<std::int64_t> offset;
+  for (const std::int64_t o : {before, after})
+    if (OffsetAt(wall - o) == o && (!offset || wall - o < wall - *offset)) offset = o;
+  return localTicks - offset.value_or(before) * kTicksPerSecond;
+}
 
 std::string TicksText(std::int64_t ticks) {
   const std::int64_t seconds = (ticks - kUnixEpochTicks) / kTicksPerSecond;
@@ -89,8 +117,17 @@ std::int64_t DailyRewards::Now() const {
   return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
 }
 
+std::int64_t DailyRewards::LastClaimMoment() const {
+  return lastClaimedDate == setClaim_.local ? setClaim_.utc : UtcTicksOf(lastClaimedDate);
+}
+
+void DailyRewards::SetLastClaim(std::int64_t utcTicks) {
+  lastClaimedDate = LocalTicksOf(utcTicks);
+  setClaim_ = {lastClaimedDate, utcTicks};
+}
+
 void DailyRewards::Start() {
-  if (lastClaimedDate == 0) lastClaimedDate = Now() - 25 * kTicksPerHour;
+  if (lastClaimedDate == 0) SetLastClaim(Now() - 25 * kTicksPerHour);
   LoadStreakData();
 }
 
@@ -162,9 +199,9 @@ void DailyRewards::SaveStreakData() {
 }
 
 void DailyRewards::CheckStreakReset() {
-  if (Now() - lastClaimedDate < 2 * kDayTicks) return;
+  if (Now() - LastClaimMoment() < 2 * kDayTicks) return;
   streakDay = 0;
-  lastClaimedDate = Now();
+  SetLastClaim(Now());
   UpdateUIAndSaveStreakData();
   engine::Log::Info("Streak reset due to inactivity.");
 }
@@ -221,10 +258,12 @@ void DailyRewards::UpdateUIAndSaveStreakData() {
   SaveStreakData();
 }
 
-bool DailyRewards::IsRewardAvailable() const { return lastClaimedDate != 0 && Now() - lastClaimedDate >= kDayTicks; }
+bool DailyRewards::IsRewardAvailable() const {
+  return lastClaimedDate != 0 && Now() - LastClaimMoment() >= kDayTicks;
+}
 
 std::string DailyRewards::GetCountdownTimeText() const {
-  const std::int64_t remaining = lastClaimedDate + kDayTicks - Now();
+  const std::int64_t remaining = LastClaimMoment() + kDayTicks - Now();
   const std::int64_t seconds = remaining / kTicksPerSecond;
   if (seconds <= 0) return "Ready to Claim!";
   char out[40];
@@ -251,7 +290,7 @@ void DailyRewards::ClaimDailyReward() {
   streakDay = (streakDay + 1) % static_cast<int>(kDailyRewardDays);
   engine::Log::Info("Updated Streak Day: " + std::to_string(streakDay + 1));
   engine::Log::Info("Claimed Daily Reward: $" + std::to_string(reward));
-  lastClaimedDate = Now();
+  SetLastClaim(Now());
   finances->cash += reward;
   // The streak goes into the same write-out as the cash, so a claim cannot be had twice.
   UpdateUIAndSaveStreakData();

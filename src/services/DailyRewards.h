@@ -46,6 +46,10 @@ inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 inline constexpr std::int64_t kTicksPerHour = 3600 * kTicksPerSecond;
 inline constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 std::string TicksText(std::int64_t ticks);  // "2026-12-30 12:00:00"
+// A moment's local date and time on the device's time zone, and back. A local time that the zone
+// passes twice reads as the earlier moment; one it skips, as the time after the skip.
+std::int64_t LocalTicksOf(std::int64_t utcTicks);
+std::int64_t UtcTicksOf(std::int64_t localTicks);
 
 // A cash reward once every 24 hours, in a week-long streak whose amounts follow the rank.
 class DailyRewards : public engine::Component {
@@ -75,8 +79,10 @@ class DailyRewards : public engine::Component {
 
   bool serverTimeFetchFailed = false;
   bool rewardPopupShownForToday = false;
-  int streakDay = 0;                 // the next day to claim, 0 (day 1) to 6
-  std::int64_t lastClaimedDate = 0;  // ticks; 0 while unset
+  int streakDay = 0;  // the next day to claim, 0 (day 1) to 6
+  // The device's local date and time of the last claim, in ticks, as it is stored; 0 while unset.
+  // The spans are measured between moments, so a daylight-saving change moves neither.
+  std::int64_t lastClaimedDate = 0;
   const DailyRewardRow* currentRankRewards = &kDailyRewards[0];
   const DailyRewardRow* nextRankRewards = &kDailyRewards[1];
   int streakRedraws = 0;
@@ -92,7 +98,10 @@ class DailyRewards : public engine::Component {
   SaveData* saveData = nullptr;
 
  private:
-  std::int64_t Now() const;
+  std::int64_t Now() const;  // the moment, in UTC ticks
+  // The moment of the last claim, and the claim set to a moment.
+  std::int64_t LastClaimMoment() const;
+  void SetLastClaim(std::int64_t utcTicks);
   void UpdateUIForCurrentDay(int day);
   void UpdateRanksAndRewards();
   void CheckStreakReset();
@@ -110,6 +119,13 @@ class DailyRewards : public engine::Component {
   std::array<engine::GameObject*, kDailyRewardDays> currentDays{};
   std::array<engine::GameObject*, kDailyRewardDays> unclaimedDays{};
   std::array<engine::Text*, kDailyRewardDays> dayRewardTexts{};
+  // The last claim this run set, with its moment: a local time the zone passes twice stays the
+  // moment it was.
+  struct Claim {
+    std::int64_t local = 0;
+    std::int64_t utc = 0;
+  };
+  Claim setClaim_;
   bool startUpFinished_ = false;
   bool timeRequested_ = false;
   bool showAsked_ = false;  // the player reached the menu before the time service answered

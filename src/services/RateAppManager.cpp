@@ -46,7 +46,13 @@ void RateAppManager::Wire() {
 
 void RateAppManager::Start() {
   rateCheck = ReadStoredCounter(game, kRateCheckKey, 0, 0, std::numeric_limits<std::int32_t>::max(), kWho);
-  hasRated = ReadStoredCounter(game, kHasRatedKey, 0, 0, 1, kWho) == 1;
+  // Rated only as the collect writes it: exactly 1.
+  const std::int32_t rated = ReadStoredCounter(game, kHasRatedKey, 0, std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max(), kWho);
+  if (rated != 0 && rated != 1)
+    engine::Log::Warning(std::string(kWho) + ": " + kHasRatedKey + " holds " + std::to_string(rated) +
+                         "; read as 0, not rated");
+  hasRated = rated == 1;
   reminderCount = ReadStoredCounter(game, kReminderCountKey, 0, 0, maxReminders, kWho);
   ResetAllButtonUI();
 }

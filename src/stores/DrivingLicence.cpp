@@ -4,6 +4,7 @@
 
 #include "core/Finances.h"
 #include "core/Siblings.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "services/AchievementsAndLeaderboards.h"
 #include "ui/UiAnimationManager.h"
@@ -89,6 +90,19 @@ void DrivingLicence::WrongAnswer() {
   failedDrivingTest->SetActive(true);
   hasDrivingLicence = false;
   ownedDriversLicence = 0;
+}
+
+void DrivingLicence::ResumeTest() {
+  if (questionPicker == 0) return;
+  if (ownedDriversLicence == 1) {
+    engine::Log::Warning("Stored game: \"PlayerDrivingTestQuestion\" holds a question for a licence holder; dropped");
+    questionPicker = 0;
+    return;
+  }
+  startDrivingTestScreen->SetActive(false);
+  passedDrivingTest->SetActive(false);
+  failedDrivingTest->SetActive(false);
+  Questions();
 }
 
 void DrivingLicence::Resetlimit() {

@@ -53,11 +53,13 @@ class DrivingLicence : public engine::Component {
   void WrongAnswer();
   // One attempt a month: the month turn offers the test again.
   virtual void Resetlimit();
+  // A stored game's question in play comes back on the test screen: the fee was paid for it.
+  void ResumeTest();
 
   std::int32_t drivingTestCost = kCost;
   bool hasDrivingLicence = false;
   std::int32_t ownedDriversLicence = 0;  // "PlayerHasDrivingLicence"
-  std::int32_t questionPicker = 0;       // the question in play, 1 to 5, or 0
+  std::int32_t questionPicker = 0;       // the question in play, 1 to 5, or 0; "PlayerDrivingTestQuestion"
 
   // questionOne to questionFive.
   std::array<engine::GameObject*, kQuestions> questions{};

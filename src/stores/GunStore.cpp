@@ -119,6 +119,7 @@ void GunStore::Wire() {
   game.actions.Register(prefix + duster.closeSell, [this] { CloseOwnedWeaponScreen(WeaponId::KnuckleDuster); });
   game.actions.Register(prefix + "WeaponCosts", [this] { WeaponCosts(); });
   game.actions.Register(prefix + "SetAmmoButtonText", [this] { SetAmmoButtonText(); });
+  game.actions.Register(prefix + "StartAmmoPanel", [this] { StartAmmoPanel(); });
 
   for (std::size_t a = 0; a < kAmmoKinds; ++a) {
     const AmmoClassRow& row = kAmmoClasses[a];
@@ -295,10 +296,19 @@ void GunStore::UnitsCalculator() {
 }
 
 void GunStore::OpenBuyAmmoScreen(AmmoKind kind) {
-  const auto i = static_cast<std::size_t>(kind);
-  if (i >= kAmmoKinds) return;
-  Ammo& a = ammo[i];
+  if (static_cast<std::size_t>(kind) >= kAmmoKinds) return;
   uiAnimationManagerScript->Open(ScreenId::BuyAmmoScreen);
+  FillAmmoPanel(kind);
+}
+
+void GunStore::StartAmmoPanel() {
+  for (const AmmoClassRow& row : kAmmoClasses)
+    if (AmmoOf(row.id).activateInputField->activeSelf()) return FillAmmoPanel(row.id);
+}
+
+void GunStore::FillAmmoPanel(AmmoKind kind) {
+  const auto i = static_cast<std::size_t>(kind);
+  Ammo& a = ammo[i];
   a.maxUnitsToBuy = AmmoLimit(kind);
   uiTextManagerScript->OpenBuyAmmoScreenTextSet(kind);
   // Every opening starts from nothing typed: the handler shuts the buy button.

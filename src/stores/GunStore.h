@@ -78,6 +78,9 @@ class GunStore : public Store<WeaponType, GunStoreWeapon, kBuyableWeaponCount> {
   // The ammunition panel: OpenBuyHandgunAmmoScreen, CloseBuyHandgunAmmoScreen, BuyHandgunAmmo,
   // OnValueChangedHandgunAmmo and their like.
   void OpenBuyAmmoScreen(AmmoKind kind);
+  // The panel opened by the store's own entry: the class it was left on starts again from an
+  // input of 0, however the panel was left.
+  void StartAmmoPanel();
   void CloseBuyAmmoScreen(AmmoKind kind);
   void BuyAmmo(AmmoKind kind);
   void OnValueChangedAmmo(AmmoKind kind, const std::string& newText);
@@ -127,6 +130,8 @@ class GunStore : public Store<WeaponType, GunStoreWeapon, kBuyableWeaponCount> {
   void FillOwnedPanel(WeaponId id);
   void ClearOwnedPanel();
   std::string CurrentAmmoLine(const WeaponRow& w) const;
+  // The class's texts, limit and controls on the panel, with nothing typed.
+  void FillAmmoPanel(AmmoKind kind);
 };
 
 // The ammo input fields in the scene, in AmmoKind order.

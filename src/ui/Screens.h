@@ -333,7 +333,7 @@ inline constexpr MenuEntryRow kMenuEntries[] = {
     {ScreenId::GunStoreScreen, "Machineguns", ScreenId::MachinegunWeaponsScreen},
     {ScreenId::GunStoreScreen, "Sniper Rifles", ScreenId::SniperRifleWeaponsScreen},
     {ScreenId::GunStoreScreen, "My Guns", ScreenId::MyGunsScreen},
-    {ScreenId::GunStoreScreen, "Ammo", ScreenId::BuyAmmoScreen},
+    {ScreenId::GunStoreScreen, "Ammo", ScreenId::BuyAmmoScreen, nullptr, "GunStore.StartAmmoPanel"},
     {ScreenId::ShoppingMenuScreen, "Gun Store", ScreenId::GunStoreScreen},
     {ScreenId::ShoppingMenuScreen, "Mick's Motors", ScreenId::MicksMotorsScreen},
     {ScreenId::ShoppingMenuScreen, "Aircraft", ScreenId::AircraftScreen, "AircraftLicence.AircraftLicenceCheck"},

@@ -29,6 +29,16 @@ namespace app_test {
 inline std::string TestSceneDir() { return std::string(KOLVRANE_ASSETS_DIR) + "/../tests/app/scene"; }
 inline std::string WebRoot() { return std::string(KOLVRANE_ASSETS_DIR) + "/web"; }
 
+// The player's key of every test server, and the cookie that carries it.
+inline const std::string kKey = "0123456789abcdef0123456789abcdef";
+inline std::string KeyCookie(const std::string& key = kKey) { return "Cookie: kolvrane_key=" + key + "\r\n"; }
+// A request as written with the player's cookie after its first line.
+inline std::string WithKey(std::string request, const std::string& key = kKey) {
+  const auto eol = request.find("\r\n");
+  if (eol != std::string::npos) request.insert(eol + 2, KeyCookie(key));
+  return request;
+}
+
 struct TestServerOptions {
   std::chrono::milliseconds pingInterval{15000};
   int frameRate = 60;
@@ -60,6 +70,7 @@ class TestServer {
     so.pingInterval = options.pingInterval;
     so.headerTime = options.headerTime;
     so.bodyTime = options.bodyTime;
+    so.key = kKey;
     server_ = std::make_unique<app::WebServer>(*loop_, hub_, so);
     std::string error;
     if (!server_->Bind(error)) throw std::runtime_error(error);
@@ -164,17 +175,79 @@ inline Response RawRequest(int port, const std::string& request, std::chrono::mi
   return r;
 }
 
-// A request from the page itself: right Host, same-site Origin, JSON.
+// A request from the player's page: right Host, same-site Origin, JSON, the key's cookie.
 inline std::string Post(const std::string& host, const std::string& path, const std::string& body,
-                        const std::string& extraHeaders = "") {
+                        const std::string& extraHeaders = "", const std::string& key = kKey) {
   return "POST " + path + " HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
          "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-         "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body;
+         "\r\nConnection: close\r\n" + KeyCookie(key) + extraHeaders + "\r\n" + body;
 }
 
-inline std::string Get(const std::string& host, const std::string& path) {
-  return "GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n\r\n";
+inline std::string Get(const std::string& host, const std::string& path, const std::string& key = kKey) {
+  return "GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\nConnection: close\r\n" + KeyCookie(key) + "\r\n";
 }
+
+// One kept-alive connection, as a browser keeps one.
+class KeepAlive {
+ public:
+  explicit KeepAlive(int port) : port_(port) {}
+  ~KeepAlive() { Close(); }
+
+  void SendGet(const std::string& host, const std::string& path) {
+    Open();
+    SendAll(socket_, "GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\n" + KeyCookie() + "\r\n");
+  }
+  void Send(const std::string& host, const std::string& path, const std::string& body) {
+    Open();
+    SendAll(socket_, "POST " + path + " HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
+                                   "\r\nContent-Type: application/json\r\nContent-Length: " +
+                                   std::to_string(body.size()) + "\r\n" + KeyCookie() + "\r\n" + body);
+  }
+  // Reads one response; returns its status.
+  int Receive() {
+    for (;;) {
+      const auto head = buffer_.find("\r\n\r\n");
+      if (head != std::string::npos) {
+        const auto cl = buffer_.find("Content-Length: ");
+        const std::size_t length = cl < head ? std::stoul(buffer_.substr(cl + 16)) : 0;
+        if (buffer_.size() >= head + 4 + length) {
+          const int status = std::stoi(buffer_.substr(9, 3));
+          const bool close = buffer_.substr(0, head).find("Connection: close") != std::string::npos;
+          buffer_.erase(0, head + 4 + length);
+          if (close) Close();
+          return status;
+        }
+      }
+      char buf[4096];
+      pollfd p{socket_, POLLIN, 0};
+      const ssize_t n = poll(&p, 1, 10000) == 1 ? recv(socket_, buf, sizeof buf, 0) : -1;
+      if (n <= 0) {
+        Close();
+        return 0;
+      }
+      buffer_.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+
+  // How many times a connection was opened: 1 while the first one lasts.
+  int connections() const { return connections_; }
+
+ private:
+  void Open() {
+    if (socket_ >= 0) return;
+    socket_ = Connect(port_);
+    ++connections_;
+  }
+  void Close() {
+    if (socket_ >= 0) close(socket_);
+    socket_ = -1;
+    buffer_.clear();
+  }
+  int port_;
+  int socket_ = -1;
+  int connections_ = 0;
+  std::string buffer_;
+};
 
 struct SseEvent {
   std::string event;  // empty for a comment
@@ -185,8 +258,10 @@ struct SseEvent {
 class SseClient {
  public:
   // `extraHeaders`: lines ending in CRLF; without an Accept-Encoding the stream comes plain.
-  SseClient(int port, const std::string& host, const std::string& extraHeaders = "") : socket_(Connect(port)) {
-    SendAll(socket_, "GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nAccept: text/event-stream\r\n" + extraHeaders + "\r\n");
+  SseClient(int port, const std::string& host, const std::string& extraHeaders = "", const std::string& key = kKey)
+      : socket_(Connect(port)) {
+    SendAll(socket_, "GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nAccept: text/event-stream\r\n" +
+                         KeyCookie(key) + extraHeaders + "\r\n");
   }
   ~SseClient() {
     close(socket_);

@@ -30,6 +30,14 @@ class Events : public ::testing::Test {
   int Tap(const std::string& name) {
     return RawRequest(server.port(), Post(host, "/api/tap", json{{"name", name}}.dump())).status;
   }
+  // A tap, then each stream hears its change.
+  void ExpectEachHearsATap(const std::vector<std::unique_ptr<SseClient>>& streams) {
+    ASSERT_EQ(Tap("CountButton"), 200);
+    for (const auto& sse : streams) {
+      const auto change = sse->NextEvent();
+      EXPECT_TRUE(change && change->event == "change");
+    }
+  }
   json Open(SseClient& sse) {
     auto first = sse.NextEvent();
     if (!first || first->event != "scene") throw std::runtime_error("no scene event first");
@@ -194,19 +202,11 @@ TEST_F(SlowFrames, ATapIsHandledAndPushedWithoutWaitingForTheNextFrame) {
   EXPECT_LT(took, 500ms);
 }
 
-TEST_F(Events, AStreamOverTheLimitIsRefusedAndItsConnectionClosed) {
-  std::vector<std::unique_ptr<SseClient>> open;
-  for (int i = 0; i < 16; ++i) {
-    open.push_back(std::make_unique<SseClient>(server.port(), host));
-    ASSERT_TRUE(open.back()->NextEvent()) << i;
-  }
-  // Asked to keep the connection, the server still closes it after the refusal, well before the
-  // second an idle kept-alive connection is held.
-  const int s = app_test::Connect(server.port());
-  app_test::SendAll(s, "GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nConnection: keep-alive\r\n\r\n");
+// Reads until the server closes the connection (or the time runs out); what it sent.
+std::string ReadToClose(int s, std::chrono::milliseconds timeout, bool& closed) {
   std::string raw;
-  bool closed = false;
-  const auto deadline = std::chrono::steady_clock::now() + 800ms;
+  closed = false;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (!closed && std::chrono::steady_clock::now() < deadline) {
     pollfd p{s, POLLIN, 0};
     if (poll(&p, 1, 100) <= 0) continue;
@@ -215,13 +215,54 @@ TEST_F(Events, AStreamOverTheLimitIsRefusedAndItsConnectionClosed) {
     if (n <= 0) closed = true;
     else raw.append(buf, static_cast<std::size_t>(n));
   }
-  close(s);
-  EXPECT_TRUE(closed);
-  EXPECT_EQ(raw.rfind("HTTP/1.1 503", 0), 0u) << raw;
-  EXPECT_NE(raw.find("Connection: close"), std::string::npos) << raw;
-  // The open streams are untouched and a tap still reaches them.
-  ASSERT_EQ(Tap("CountButton"), 200);
-  EXPECT_TRUE(open.front()->NextEvent());
+  return raw;
+}
+
+// Keyless stream requests are refused at their headers and closed, however many: they never take
+// one of the 16 streams, and the player's streams go on.
+TEST_F(Events, AKeylessStreamIsRefusedAndNeverTakesAPlayersPlace) {
+  std::vector<std::unique_ptr<SseClient>> open;
+  for (int i = 0; i < 15; ++i) {
+    open.push_back(std::make_unique<SseClient>(server.port(), host));
+    ASSERT_TRUE(open.back()->NextEvent()) << i;
+  }
+  for (int i = 0; i < 40; ++i) {
+    const int s = app_test::Connect(server.port());
+    // Asked to keep the connection, the server still closes it after the refusal.
+    app_test::SendAll(s, "GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nConnection: keep-alive\r\n\r\n");
+    bool closed = false;
+    const std::string raw = ReadToClose(s, 5s, closed);
+    close(s);
+    EXPECT_TRUE(closed) << i;
+    EXPECT_EQ(raw.rfind("HTTP/1.1 401", 0), 0u) << raw;
+  }
+  EXPECT_EQ(server.hub().streamCount(), 15u);
+  // The player's sixteenth opens, and none of the others was closed for it.
+  open.push_back(std::make_unique<SseClient>(server.port(), host));
+  ASSERT_TRUE(open.back()->NextEvent());
+  ExpectEachHearsATap(open);
+}
+
+// The player's own streams at the limit (tabs, reloads): a new one ends the oldest, never is refused.
+TEST_F(Events, APlayersStreamOverTheLimitEndsTheOldest) {
+  std::vector<std::unique_ptr<SseClient>> open;
+  for (int i = 0; i < 16; ++i) {
+    open.push_back(std::make_unique<SseClient>(server.port(), host));
+    ASSERT_TRUE(open.back()->NextEvent()) << i;
+  }
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    auto newest = std::make_unique<SseClient>(server.port(), host);
+    const auto scene = newest->NextEvent();
+    ASSERT_TRUE(scene && scene->event == "scene");
+    // The oldest ends whole; the others still hear the next change.
+    open.front()->Next(3s);
+    EXPECT_TRUE(open.front()->ended());
+    open.erase(open.begin());
+    open.push_back(std::move(newest));
+    EXPECT_EQ(server.hub().streamCount(), 16u);
+    ExpectEachHearsATap(open);
+  }
 }
 
 TEST(EventsShutdown, StopEndsTheOpenStreamsPromptly) {

@@ -23,7 +23,7 @@ TEST(FirstLoad, ThePageAndTheSceneTakeAtMost60KbOnTheWire) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(app_test::WebRoot())) {
     if (!entry.is_regular_file()) continue;
     const std::string path = "/" + std::filesystem::relative(entry.path(), app_test::WebRoot()).generic_string();
-    const std::string request = "GET " + path + " HTTP/1.1\r\nHost: " + server.host() + "\r\n" + gzip + "Connection: close\r\n\r\n";
+    const std::string request = "GET " + path + " HTTP/1.1\r\nHost: " + server.host() + "\r\n" + app_test::KeyCookie() + gzip + "Connection: close\r\n\r\n";
     const app_test::Response r = app_test::RawRequest(server.port(), request);
     ASSERT_EQ(r.status, 200) << path;
     total += r.wireBytes;

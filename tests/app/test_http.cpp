@@ -147,7 +147,7 @@ TEST_F(Http, RefusalsNameTheirReason) {
       {"no content type", RawPost("/api/tap", R"({"name":"CountButton"})", ""), 415, "application/json"},
   };
   for (const Refusal& c : cases) {
-    std::string request = WithHost(c.request, host);
+    std::string request = app_test::WithKey(WithHost(c.request, host));
     for (std::size_t at; (at = request.find("PORT")) != std::string::npos;) request.replace(at, 4, std::to_string(server.port()));
     const app_test::Response r = Send(request);
     EXPECT_EQ(r.status, c.status) << c.what << ": " << r.body;
@@ -215,7 +215,7 @@ TEST_F(Http, AcceptsTheOtherLoopbackNamesAndJsonWithACharset) {
   EXPECT_EQ(Send(Get("localhost:" + port, "/api/state")).status, 200);
   const std::string request = RawPost("/api/tap", R"({"name":"CountButton"})",
                                      "Content-Type: application/json; charset=utf-8\r\nOrigin: http://localhost:" + port + "\r\n");
-  EXPECT_EQ(Send(WithHost(request, host)).status, 200);
+  EXPECT_EQ(Send(app_test::WithKey(WithHost(request, host))).status, 200);
 }
 
 TEST(HostAllowed, OnlyTheServedHostOrAnAddressLiteralOfAWildcardBind) {
@@ -273,51 +273,66 @@ TEST_F(Http, ServesThePageFilesWithTheirTypesAndNothingOutsideTheWebRoot) {
   }
 }
 
-// Bound to every address, the game is reachable from the network: only its player's key lets in.
-TEST(HttpKey, OffLoopbackOnlyThePlayersKeyLetsIn) {
-  app_test::TestServerOptions options;
-  options.host = "0.0.0.0";
-  app_test::TestServer server(options);
-  const std::string host = server.host();
-  const std::string key = server.key();
-  ASSERT_EQ(key.size(), 32u);
-  EXPECT_EQ(server.url(), "http://0.0.0.0:" + std::to_string(server.port()) + "/?key=" + key);
-  const std::string cookie = "Cookie: theme=dark; kolvrane_key=" + key + "\r\n";
-  auto get = [&](const std::string& path, const std::string& headers) {
-    return "GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\n" + headers + "Connection: close\r\n\r\n";
-  };
-  const std::string tap = R"({"name":"CountButton"})";
-  const std::string other = "http://10.1.2.3:" + std::to_string(server.port());
-  const struct {
-    const char* what;
-    std::string request;
-    int status;
-  } cases[] = {
-      {"no key", get("/api/state", ""), 401},
-      {"no key for the page", get("/", ""), 401},
-      {"no key for the stream", get("/api/events", ""), 401},
-      {"wrong key", get("/api/state", "Cookie: kolvrane_key=" + std::string(32, '0') + "\r\n"), 401},
-      {"key as a prefix", get("/api/state", "Cookie: kolvrane_key=" + key.substr(0, 31) + "\r\n"), 401},
-      {"wrong key in the address", get("/?key=" + std::string(32, '0'), ""), 401},
-      {"tap without the key", Post(host, "/api/tap", tap), 401},
-      {"the key in a cookie", get("/api/state", cookie), 200},
-      {"tap with the key", Post(host, "/api/tap", tap, cookie), 200},
-      {"tap from another address of the machine", "POST /api/tap HTTP/1.1\r\nHost: " + host + "\r\nOrigin: " + other + "\r\n" + cookie + kJson + "Content-Length: " + std::to_string(tap.size()) + "\r\nConnection: close\r\n\r\n" + tap, 403},
-  };
-  for (const auto& c : cases) EXPECT_EQ(RawRequest(server.port(), c.request).status, c.status) << c.what;
+// Every local program shares the player's loopback address, and bound to every address the game
+// is reachable from the network: either way only its player's key lets in.
+TEST(HttpKey, OnlyThePlayersKeyLetsIn) {
+  for (const char* bound : {"127.0.0.1", "0.0.0.0"}) {
+    SCOPED_TRACE(bound);
+    app_test::TestServerOptions options;
+    options.host = bound;
+    app_test::TestServer server(options);
+    const std::string host = server.host();
+    const std::string key = server.key();
+    ASSERT_EQ(key, app_test::kKey);
+    EXPECT_EQ(server.url(), "http://" + std::string(bound) + ":" + std::to_string(server.port()) + "/?key=" + key);
+    const std::string cookie = "Cookie: theme=dark; kolvrane_key=" + key + "\r\n";
+    auto get = [&](const std::string& path, const std::string& headers) {
+      return "GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\n" + headers + "Connection: close\r\n\r\n";
+    };
+    const std::string tap = R"({"name":"CountButton"})";
+    const std::string other = "http://10.1.2.3:" + std::to_string(server.port());
+    const struct {
+      const char* what;
+      std::string request;
+      int status;
+    } cases[] = {
+        {"no key", get("/api/state", ""), 401},
+        {"no key for a page file", get("/main.js", ""), 401},
+        {"no key for the stream", get("/api/events", ""), 401},
+        {"no key for the visibility", Post(host, "/api/visibility", R"({"hidden":true})", "", ""), 401},
+        {"wrong key", get("/api/state", "Cookie: kolvrane_key=" + std::string(32, '0') + "\r\n"), 401},
+        {"key as a prefix", get("/api/state", "Cookie: kolvrane_key=" + key.substr(0, 31) + "\r\n"), 401},
+        {"wrong key in the address", get("/?key=" + std::string(32, '0'), ""), 401},
+        {"tap without the key", Post(host, "/api/tap", tap, "", ""), 401},
+        {"the time without a key", get("/api/timezone/UTC", ""), 200},
+        {"the key in a cookie", get("/api/state", cookie), 200},
+        {"tap with the key", Post(host, "/api/tap", tap, cookie, ""), 200},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RawRequest(server.port(), c.request).status, c.status) << c.what;
+    if (std::string(bound) == "0.0.0.0") {
+      // Off loopback, a POST's Origin must be the very host the page was opened at.
+      const std::string fromOther = "POST /api/tap HTTP/1.1\r\nHost: " + host + "\r\nOrigin: " + other + "\r\n" + cookie + kJson +
+                                    "Content-Length: " + std::to_string(tap.size()) + "\r\nConnection: close\r\n\r\n" + tap;
+      EXPECT_EQ(RawRequest(server.port(), fromOther).status, 403);
+    }
 
-  // The printed address moves the key into a cookie the page's scripts cannot read.
-  const app_test::Response opened = RawRequest(server.port(), get("/?key=" + key, ""));
-  EXPECT_EQ(opened.status, 303);
-  EXPECT_EQ(opened.headers.at("location"), "/");
-  EXPECT_EQ(opened.headers.at("set-cookie"), "kolvrane_key=" + key + "; Path=/; HttpOnly; SameSite=Strict");
-}
+    // The printed address moves the key into a cookie the page's scripts cannot read.
+    const app_test::Response opened = RawRequest(server.port(), get("/?key=" + key, ""));
+    EXPECT_EQ(opened.status, 303);
+    EXPECT_EQ(opened.headers.at("location"), "/");
+    EXPECT_EQ(opened.headers.at("set-cookie"), "kolvrane_key=" + key + "; Path=/; HttpOnly; SameSite=Strict");
 
-TEST(HttpKey, OnLoopbackNoKeyIsNeeded) {
-  app_test::TestServer server;
-  EXPECT_EQ(server.key(), "");
-  EXPECT_EQ(server.url(), "http://127.0.0.1:" + std::to_string(server.port()) + "/");
-  EXPECT_EQ(RawRequest(server.port(), Get(server.host(), "/api/state")).status, 200);
+    // A browser that opens the bare address reads what to do.
+    const app_test::Response bare = RawRequest(server.port(), get("/", "Accept: text/html\r\n"));
+    EXPECT_EQ(bare.status, 401);
+    EXPECT_EQ(bare.headers.at("content-type"), "text/html; charset=utf-8");
+    EXPECT_NE(bare.body.find("Open the address the game printed"), std::string::npos) << bare.body;
+    EXPECT_EQ(bare.body.find(key), std::string::npos);
+    // None of the refused taps pressed anything.
+    const json state = json::parse(RawRequest(server.port(), Get(host, "/api/state")).body);
+    for (const auto& o : state["objects"])
+      if (o["name"] == "countDisplay") EXPECT_EQ(o["text"], "<b>Taps:</b> 1");
+  }
 }
 
 TEST(HttpWebRoot, ASymbolicLinkOutOfTheWebRootIsNotFollowed) {

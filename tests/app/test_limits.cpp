@@ -34,8 +34,8 @@ TEST(HttpLimits, ADeadlineCountsTheWholeHeadersAndTheWholeBodyNotEachRead) {
   const std::string host = server.host();
   const std::string body = R"({"name":"CountButton"})";
   const std::string padded = body + std::string(100, ' ');
-  const std::string post = "POST /api/tap HTTP/1.1\r\nHost: " + host + "\r\nContent-Type: application/json\r\nContent-Length: " +
-                           std::to_string(padded.size()) + "\r\n\r\n";
+  const std::string post = app_test::WithKey("POST /api/tap HTTP/1.1\r\nHost: " + host + "\r\nContent-Type: application/json\r\nContent-Length: " +
+                                            std::to_string(padded.size()) + "\r\n\r\n");
   // Each is cut off, without an answer, at the deadline.
   const struct {
     const char* what;
@@ -87,6 +87,28 @@ TEST(HttpLimits, ConnectionsWaitingForARequestAreBoundedAndTheLongestWaitingGoFi
   }
   EXPECT_EQ(closedOld, 50u);
   EXPECT_LT(closedNew, 100u);
+}
+
+// The player's kept-alive connection, once answered, is never the one closed to make room, however
+// long it has waited: only connections that have not been answered give way.
+TEST(HttpLimits, AnAnsweredKeptAliveConnectionNeverGivesWayToNewOnes) {
+  engine::Log::SetEcho(false);
+  app_test::TestServer server;
+  app_test::KeepAlive page(server.port());
+  page.Send(server.host(), "/api/tap", R"({"name":"CountButton"})");
+  ASSERT_EQ(page.Receive(), 200);
+  std::vector<int> idle;
+  for (int i = 0; i < 150; ++i) idle.push_back(app_test::Connect(server.port()));
+  // Past the room for waiting connections: the oldest of them were closed, never the player's.
+  std::size_t closed = 0;
+  for (int attempt = 0; attempt < 100 && closed < 150 - 64; ++attempt) {
+    closed = 0;
+    for (int s : idle) closed += WaitForClose(s, 1ms).has_value();
+  }
+  page.Send(server.host(), "/api/tap", R"({"name":"CountButton"})");
+  EXPECT_EQ(page.Receive(), 200);
+  EXPECT_EQ(page.connections(), 1);
+  for (int s : idle) close(s);
 }
 
 }  // namespace

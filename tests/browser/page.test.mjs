@@ -11,37 +11,21 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { findChromium, startGame as start, stopGame } from './game.mjs';
+import { launchBrowser, startGame, stopGame } from './support.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const testScene = path.resolve(here, '../app/scene');
 const bin = process.env.KOLVRANE_BIN;
 const shots = process.env.KOLVRANE_SCREENSHOTS || (bin ? path.join(path.dirname(bin), 'screenshots') : 'screenshots');
 
-// This file's games all run the binary named above.
-const startGame = (args) => start(bin, args);
-
 let browser;
 let tmp;
 const games = [];
 
 before(async () => {
-  assert.ok(bin && fs.existsSync(bin), 'set KOLVRANE_BIN to the kolvrane binary');
-  const executablePath = findChromium();
-  assert.ok(executablePath, 'chromium not found: install Debian\'s chromium or set CHROMIUM');
+  browser = await launchBrowser();
   fs.mkdirSync(shots, { recursive: true });
   tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'kolvrane-page-'));
-  browser = await chromium.launch({
-    executablePath,
-    headless: true,
-    args: [
-      '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync',
-      // Nothing but this machine's own server is reachable.
-      '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1 , EXCLUDE localhost',
-    ],
-  });
 });
 
 after(async () => {
@@ -106,6 +90,39 @@ test('plays the test scene: taps, typing, sliders, effects, reload', async () =>
   assert.equal(await byName(page, 'mysteryIcon').locator('.spr-badge').count(), 1);
   assert.equal(await page.locator('img').count(), 0);
   await page.screenshot({ path: path.join(shots, 'page-test-phone.png') });
+
+  // A scale (a heart's pulse) is drawn about the object's centre and moves nothing around it; once
+  // it is back to 1, and so no longer sent, the object is drawn at its size again.
+  const pulse = await page.evaluate(async () => {
+    const { SceneView } = await import('./scene.js');
+    const stage = document.createElement('div');
+    stage.style.cssText = 'position: fixed; left: 0; top: 0; width: 400px; height: 400px; --u: 1px';
+    document.body.append(stage);
+    const view = new SceneView(stage, {});
+    const heart = (scale) => ({ id: 3, parent: 2, kind: 'image', name: 'pulseHeart', active: true, sprite: 'heart',
+      ui: { w: 40, h: 40 }, ...(scale ? { scale } : {}) });
+    view.load({ version: 1, objects: [
+      { id: 0, parent: null, kind: 'object', name: 'pulseScene', active: true },
+      { id: 1, parent: 0, kind: 'object', name: 'pulseCanvas', active: true },
+      { id: 2, parent: 1, kind: 'object', name: 'pulseRow', active: true, ui: { layout: 'row' } },
+      heart(null),
+      { id: 4, parent: 2, kind: 'text', name: 'pulseLabel', active: true, text: '100%' },
+    ] });
+    const rect = (n) => stage.querySelector(`[data-name="${n}"]`).getBoundingClientRect().toJSON();
+    const rest = { heart: rect('pulseHeart'), label: rect('pulseLabel') };
+    view.apply([heart([1.2, 1.2])]);
+    const pulsed = { heart: rect('pulseHeart'), label: rect('pulseLabel') };
+    view.apply([heart(null)]);
+    const back = rect('pulseHeart');
+    stage.remove();
+    return { rest, pulsed, back };
+  });
+  const near = (a, b, what) => assert.ok(Math.abs(a - b) < 0.5, `${what}: ${a}, not ${b}`);
+  near(pulse.pulsed.heart.width, pulse.rest.heart.width * 1.2, 'pulsed width');
+  near(pulse.pulsed.heart.height, pulse.rest.heart.height * 1.2, 'pulsed height');
+  near(pulse.pulsed.heart.x + pulse.pulsed.heart.width / 2, pulse.rest.heart.x + pulse.rest.heart.width / 2, 'centre');
+  assert.deepEqual(pulse.pulsed.label, pulse.rest.label);
+  assert.deepEqual(pulse.back, pulse.rest.heart);
 
   await count.click();
   await waitText(page, 'countDisplay', 'Taps: 1');

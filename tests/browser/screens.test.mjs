@@ -12,8 +12,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
-import { findChromium, startGame, stopGame } from './game.mjs';
+import { launchBrowser, startGame, stopGame } from './support.mjs';
 
 const bin = process.env.KOLVRANE_BIN;
 const shots = path.join(process.env.KOLVRANE_SCREENSHOTS || (bin ? path.join(path.dirname(bin), 'screenshots') : 'screenshots'),
@@ -40,19 +39,10 @@ let tmp;
 let game;
 
 before(async () => {
-  assert.ok(bin && fs.existsSync(bin), 'set KOLVRANE_BIN to the kolvrane binary');
-  const executablePath = findChromium();
-  assert.ok(executablePath, 'chromium not found: install Debian\'s chromium or set CHROMIUM');
+  browser = await launchBrowser();
   fs.rmSync(shots, { recursive: true, force: true });
   fs.mkdirSync(shots, { recursive: true });
   tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'kolvrane-screens-'));
-  browser = await chromium.launch({
-    executablePath,
-    headless: true,
-    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync',
-      '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1 , EXCLUDE localhost'],
-  });
 });
 
 after(async () => {
@@ -260,7 +250,7 @@ function ownedKeys(save) {
 
 test('every screen fits a phone, says what it is and shows what is owned', async () => {
   const save = path.join(tmp, 'rich.db');
-  game = await startGame(bin, ['--port', '0', '--save', save, '--seed', '7']);
+  game = await startGame(['--port', '0', '--save', save, '--seed', '7']);
   // Less motion: the panels stand where they go at once, so the walk need not wait for them.
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: true,
     reducedMotion: 'reduce' });
@@ -316,7 +306,7 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   execFileSync('sqlite3', [save, sql.join('; ')]);
   const owned = ownedKeys(save);
   for (const s of OWNED) assert.equal(owned[`PlayerOwned${s}`], 1, `the save has no key PlayerOwned${s}`);
-  game = await startGame(bin, ['--port', '0', '--save', save, '--seed', '7']);
+  game = await startGame(['--port', '0', '--save', save, '--seed', '7']);
   await page.goto(game.url);
   await connected();
   await settle(page);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "BusinessFixture.h"
 #include "engine/Format.h"
@@ -183,7 +185,14 @@ TEST_F(BusinessRestore, DamagedValuesLoadAsValidOnes) {
       {"PlayerUpgradeZooInt", 25, ""},
   };
   for (const Case& c : cases) disk->values[c.key] = c.stored;
+  // An owned business whose earnings the store lacks earns nothing.
+  disk->values["PlayerOwnedTattooStudio"] = std::int64_t{1};
+  disk->values.erase("PlayerTattooStudioMonthlyEarnings");
   auto h = Launch();
+  const std::vector<std::string> lines = Replacements();
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l == "Stored game: \"PlayerTattooStudioMonthlyEarnings\" is missing; using 0";
+  }));
   for (const Case& c : cases) {
     if (!*c.logged) continue;
     bool named = false;
@@ -192,7 +201,9 @@ TEST_F(BusinessRestore, DamagedValuesLoadAsValidOnes) {
   }
   Player p(*h);
   EXPECT_TRUE(p.companies.Of(BusinessType::NightClub).owned);
-  EXPECT_EQ(p.companies.Of(BusinessType::NightClub).monthlyEarnings, 500);
+  EXPECT_EQ(p.companies.Of(BusinessType::NightClub).monthlyEarnings, 0);
+  EXPECT_TRUE(p.companies.Of(BusinessType::TattooStudio).owned);
+  EXPECT_EQ(p.companies.Of(BusinessType::TattooStudio).monthlyEarnings, 0);
   EXPECT_EQ(p.upgrades.Of(BusinessType::NightClub).upgradeInt, 0);
   EXPECT_EQ(p.upgrades.Of(BusinessType::NightClub).upgradeTime, -7);
   EXPECT_FALSE(p.companies.Of(BusinessType::Casino).owned);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ using testing_support::Scripted;
 
 constexpr float kPass = 0.99f;  // a roll that no risk fails
 constexpr float kFail = 0.0f;   // a roll that every risk fails
+// The fight screen's name of the police that come for each rank.
+constexpr std::array<const char*, kRankCount> kPoliceOfRank{"The Cops",  "The Cops",  "The F.B.I",
+                                                           "The F.B.I", "The C.I.A", "The D.E.A"};
 
 class CrimeFlow : public ::testing::Test {
  protected:
@@ -161,6 +165,8 @@ TEST_F(CrimeFlow, AJobEndsInItsRewardOrInTheLaw) {
       EXPECT_TRUE(h.Get<Battle>().isCops);
       h.Press("startFightButton");
       EXPECT_TRUE(h.Visible("fightScreenIsActive"));
+      EXPECT_EQ(h.Text("enemyNameDisplay"), "The D.E.A") << "the police of the rank, named as the fight opens";
+      EXPECT_TRUE(h.Visible("deaIcon"));
       h.Press("surrenderButton");
       h.Press(h.Visible("courtButton") ? "courtButton" : "fightOkButton");
     }
@@ -307,6 +313,8 @@ TEST_F(CrimeFlow, ASimpleCrimeSucceedsUpToItsBoundAndPaysOnce) {
       crime.FailedPunishmentButton();  // nothing more to answer for
       EXPECT_EQ(h.Get<EventManager>().fightEventCoolDown, -1);
       h.Press("startFightButton");
+      EXPECT_EQ(h.Text("enemyNameDisplay"), kPoliceOfRank[static_cast<std::size_t>(c.rank)])
+          << "the police of the rank, named as the fight opens";
       h.Press("surrenderButton");
       h.Press(h.Visible("courtButton") ? "courtButton" : "fightOkButton");
       EXPECT_EQ(h.Get<Finances>().cash, cash);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/DrugMarket.h"
 #include "core/EventManager.h"
@@ -40,24 +42,52 @@ class FightTest : public ::testing::Test {
         achievements(h.Get<AchievementsAndLeaderboards>()) {
     h.Step();
   }
-  void Police() {
+  // The three encounters, staged as the month turn and a flight stage them.
+  void StagePolice() {
     h.random().PushInt(0);
     events.fightEvent = 1;
     events.CopsFightEventPicker();
-    Enter();
   }
-  void Gang() {
+  void StageGang() {
     h.random().PushInt(0);
     h.random().PushInt(0);
     events.fightEvent = 2;
     events.GangFightEventPicker();
-    Enter();
   }
-  void Customs() {
+  void StageCustoms() {
     h.random().PushInt(EventManager::kSearchChance);
     events.ChanceOfBeingCaught();
     events.BorderControl();
+  }
+  enum class Encounter { Police, Gang, Customs };
+  void Stage(Encounter e) {
+    switch (e) {
+      case Encounter::Police: return StagePolice();
+      case Encounter::Gang: return StageGang();
+      case Encounter::Customs: return StageCustoms();
+    }
+  }
+  void Police() {
+    StagePolice();
     Enter();
+  }
+  void Gang() {
+    StageGang();
+    Enter();
+  }
+  void Customs() {
+    StageCustoms();
+    Enter();
+  }
+  // Gives up and takes the way on, to the court too, and is back outside any fight.
+  void LeaveBySurrender() {
+    h.random().PushInt(5);
+    h.Press("surrenderButton");
+    h.Press(h.Visible("courtButton") ? "courtButton" : "fightOkButton");
+    h.StepSeconds(0.35);
+    if (h.Visible("courtScreenIsActive")) h.Get<UiAnimationManager>().Close(ScreenId::CourtScreen);
+    h.StepSeconds(0.35);
+    ASSERT_FALSE(h.Visible("fightScreenIsActive"));
   }
   void Enter() {
     h.Press("startFightButton");
@@ -66,12 +96,16 @@ class FightTest : public ::testing::Test {
   }
   // One tap of the fight button: the two rolls, every weapon's damage at its top, then the prize.
   void Tap(float playerRoll, float enemyRoll, int earnings = 500) {
+    TapOnly(playerRoll, enemyRoll, earnings);
+    h.Step();
+  }
+  // The tap alone, with no frame after it.
+  void TapOnly(float playerRoll, float enemyRoll, int earnings = 500) {
     h.random().PushFloat(playerRoll);
     h.random().PushFloat(enemyRoll);
     for (std::size_t i = 0; i < kWeaponCount; ++i) h.random().PushInt(1000);
     h.random().PushInt(earnings);
     h.Press("fightButton");
-    h.Step();
   }
   std::string Log() { return h.Text("battleDisplay"); }
 
@@ -391,6 +425,135 @@ TEST_F(FightTest, WantedBandsAndTheirEnemyStrength) {
       EXPECT_EQ(h.Object(starObjects[s]).activeSelf(), s == 0 ? c.stars == 0 : s <= c.stars) << starObjects[s];
     EXPECT_EQ(enemy.isMostWanted, c.rank == Rank::Nobody && c.stars == 5);
   }
+}
+
+// Every fight shows whom it is against as soon as its screen opens: the police of the player's rank,
+// customs' border control, or a gang member; one picture at a time.
+TEST_F(FightTest, EveryFightShowsItsEnemyAsItsScreenOpens) {
+  struct Case {
+    Rank rank;
+    Encounter encounter;
+    const char* name;
+    const char* icon;
+  };
+  const Case cases[] = {
+      {Rank::Nobody, Encounter::Police, "The Cops", "copIcon"},
+      {Rank::StreetRat, Encounter::Police, "The Cops", "copIcon"},
+      {Rank::OnTheRise, Encounter::Police, "The F.B.I", "fbiIcon"},
+      {Rank::Dealer, Encounter::Police, "The F.B.I", "fbiIcon"},
+      {Rank::Boss, Encounter::Police, "The C.I.A", "ciaIcon"},
+      {Rank::Kingpin, Encounter::Police, "The D.E.A", "deaIcon"},
+      {Rank::Kingpin, Encounter::Gang, "Gang Member", "gangMemberIcon"},
+      {Rank::Kingpin, Encounter::Customs, "Border Control", "borderControlIcon"},
+      {Rank::Nobody, Encounter::Gang, "Gang Member", "gangMemberIcon"},
+      {Rank::Nobody, Encounter::Customs, "Border Control", "borderControlIcon"},
+  };
+  RankSystem& ranks = h.Get<RankSystem>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " at rank " + std::to_string(static_cast<int>(c.rank)));
+    ranks.isRank = {};
+    ranks.isRank[static_cast<std::size_t>(c.rank)] = true;
+    Stage(c.encounter);
+    h.Press("startFightButton");
+    ASSERT_TRUE(h.Visible("fightScreen"));
+    EXPECT_EQ(h.Text("enemyNameDisplay"), c.name);
+    for (const Enemys::KindRow& k : Enemys::kKinds) EXPECT_EQ(h.Visible(k.icon), k.icon == std::string(c.icon)) << k.icon;
+    LeaveBySurrender();
+  }
+}
+
+// The escape's lists: on foot and every vehicle the player owns, the one in use marked, and the
+// escape runs on the one marked; the street's list by road, customs' by air.
+TEST_F(FightTest, TheEscapeListsShowWhatThePlayerOwnsAndUses) {
+  MotorCars& cars = h.Get<MotorCars>();
+  Aircraft& planes = h.Get<Aircraft>();
+  const auto expectList = [&](const char* kind, const std::vector<std::string>& shown, const std::string& inUse) {
+    const auto stems = [&] {
+      std::vector<std::string> all{"OnFoot"};
+      if (std::string(kind) == "Car")
+        for (const CarRow& r : kCars) all.emplace_back(r.stem);
+      else
+        for (const AircraftRow& r : kAircraftTypes) all.emplace_back(r.stem);
+      return all;
+    }();
+    for (const std::string& stem : stems) {
+      const std::string entry = "fight" + stem + kind;
+      EXPECT_EQ(h.Object(entry).activeSelf(), std::find(shown.begin(), shown.end(), stem) != shown.end()) << entry;
+      EXPECT_EQ(h.Object(entry + "InUse").activeSelf(), stem == inUse) << entry;
+    }
+  };
+
+  // A new player owns nothing and escapes on foot.
+  Police();
+  EXPECT_TRUE(h.Visible("selectedCarList"));
+  EXPECT_FALSE(h.Visible("selectedAircraftList"));
+  expectList("Car", {"OnFoot"}, "OnFoot");
+  LeaveBySurrender();
+
+  const std::string scooter = kCars[static_cast<std::size_t>(CarType::Scooter)].stem;
+  const std::string golf = kCars[static_cast<std::size_t>(CarType::GolfGti)].stem;
+  const std::string robinson = kAircraftTypes[static_cast<std::size_t>(AircraftType::RobinsonR22)].stem;
+  h.Get<Finances>().cash = 10'000'000;
+  cars.Buy(CarType::Scooter);
+  cars.Buy(CarType::GolfGti);
+  cars.Selected(CarType::Scooter);
+  planes.Buy(AircraftType::RobinsonR22);
+  ASSERT_TRUE(cars.vehicles[static_cast<std::size_t>(CarType::GolfGti)].has);
+  ASSERT_TRUE(planes.aircraft[static_cast<std::size_t>(AircraftType::RobinsonR22)].has);
+  h.StepSeconds(3);  // the bought pop-ups go
+
+  Gang();
+  expectList("Car", {"OnFoot", scooter, golf}, scooter);
+  // The marked scooter is what the escape tries: a roll just under its speed gets away.
+  h.random().PushFloat(kCars[static_cast<std::size_t>(CarType::Scooter)].speed - 0.01f);
+  h.random().PushInt(0);
+  h.Press("runButton");
+  EXPECT_EQ(Log(), "<color=#3FDE34>You have escaped!</color>");
+  h.Press("fightOkButton");
+  h.StepSeconds(0.35);
+
+  Customs();
+  EXPECT_FALSE(h.Visible("selectedCarList"));
+  EXPECT_TRUE(h.Visible("selectedAircraftList"));
+  expectList("Aircraft", {"OnFoot", robinson}, robinson);
+  LeaveBySurrender();
+
+  // Back on foot, the lists say so, the one not shown too.
+  cars.OnFootSelected();
+  planes.OnFootSelected();
+  Police();
+  expectList("Car", {"OnFoot", scooter, golf}, "OnFoot");
+  expectList("Aircraft", {"OnFoot", robinson}, "OnFoot");
+}
+
+// A hit pulses the struck side's heart: at once 1.2 times its size, back to it over half a second
+// of game time, and the page is sent the scale. One pulse runs at a time; a hit during it has none.
+TEST_F(FightTest, AHitPulsesTheStruckHeart) {
+  const auto scaleOf = [&](const char* heart) {
+    const nlohmann::json j = h.Object(heart).ToJson();
+    return j.contains("scale") ? j["scale"] : nlohmann::json::array({1, 1});
+  };
+  h.Get<Weapons>().Select(WeaponId::KnuckleDuster);
+  Police();
+  TapOnly(kSure, kNever);
+  EXPECT_FLOAT_EQ(scaleOf("enemyHeartIcon")[0].get<float>(), 1.2f);
+  EXPECT_FLOAT_EQ(scaleOf("enemyHeartIcon")[1].get<float>(), 1.2f);
+  EXPECT_EQ(scaleOf("heartIcon"), nlohmann::json::array({1, 1}));
+
+  h.StepSeconds(0.25);
+  const float midway = scaleOf("enemyHeartIcon")[0].get<float>();
+  EXPECT_GT(midway, 1.0f);
+  EXPECT_LT(midway, 1.2f);
+  // The enemy's hit comes while the pulse runs: the player's heart stays as it is.
+  Tap(kNever, kSure);
+  EXPECT_NE(Log().find("Enemy attacks and hits"), std::string::npos) << Log();
+  EXPECT_EQ(scaleOf("heartIcon"), nlohmann::json::array({1, 1}));
+
+  h.StepSeconds(0.3);
+  EXPECT_EQ(scaleOf("enemyHeartIcon"), nlohmann::json::array({1, 1})) << "back to its size, and sent as such";
+  Tap(kNever, kNever);  // the player misses
+  TapOnly(kNever, kSure);
+  EXPECT_FLOAT_EQ(scaleOf("heartIcon")[0].get<float>(), 1.2f);
 }
 
 TEST_F(FightTest, EnemyHealthIsHeldToItsRange) {

@@ -122,22 +122,22 @@ TEST_F(LawyersTest, OnlyTheLastHireOfTheMonthIsCharged) {
   EXPECT_EQ(finances.cash, 25'000);
 }
 
-TEST_F(LawyersTest, AHireNeedsTheMonthlyCostInHand) {
+// A hire asks for no cash and charges none: running short at the month's end is the only failure.
+TEST_F(LawyersTest, AHireBelowTheFeeIsTakenAndTheMonthsEndDecides) {
   finances.cash = 999;
   h.Press("OpenLawyersButton");
   h.Press("lawyerTwoMainBtn");
-  EXPECT_FALSE(h.Object("lawyerTwoHireButton").button->interactable());
-  EXPECT_FALSE(h.Tap("lawyerTwoHireButton").ok());
-  // The cash is tested again when the hire runs, whatever the button showed.
-  h.Object("lawyerTwoHireButton").button->SetInteractable(true);
-  h.Press("lawyerTwoHireButton");
-  EXPECT_TRUE(lawyers.IsHired(LawyerId::One));
-  EXPECT_EQ(lawyers.lawyerCostToDuduct, 0);
-  EXPECT_EQ(h.Text("lawyerInfoText"), Lawyers::kCannotAffordText);
-  finances.cash = 1'000;
-  h.Press("lawyerTwoMainBtn");
+  EXPECT_TRUE(h.Object("lawyerTwoHireButton").button->interactable());
   h.Press("lawyerTwoHireButton");
   EXPECT_TRUE(lawyers.IsHired(LawyerId::Two));
+  EXPECT_EQ(h.Text("lawyerInfoText"), Lawyers::kHiredText);
+  EXPECT_EQ(finances.cash, 999);
+  EXPECT_EQ(lawyers.lawyerCostToDuduct, 1'000);
+  h.StepSeconds(0.6);
+  h.Press("AdvanceButton");
+  EXPECT_EQ(finances.cash, 0);
+  EXPECT_TRUE(lawyers.IsHired(LawyerId::One));
+  EXPECT_EQ(h.Text("lawyerInfoText"), Lawyers::kNoFundsText);
 }
 
 TEST_F(LawyersTest, FiringPutsTheFreeLawyerBackOnce) {

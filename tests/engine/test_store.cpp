@@ -643,7 +643,22 @@ std::string OpenErrorProblem(const std::string& path) {
   }
 }
 
-TEST_F(StoreTest, SqlitePermissionDeniedThrowsStoreOpenError) {
+// Opens `path`, which can be read but not written; gives "" when it reads `cash` as `cash` and says
+// why it cannot write, or what went wrong.
+std::string UnwritableProblem(const std::string& path, std::int64_t cash) {
+  try {
+    KeyValueStore store(std::make_unique<SqliteBackend>(path));
+    if (store.GetInt("cash", 0) != cash) return "read cash " + std::to_string(store.GetInt("cash", 0));
+    if (store.saveProblem().find("cannot be") == std::string::npos) return "no write problem: '" + store.saveProblem() + "'";
+    store.SetInt("cash", cash + 1);
+    if (store.WriteOut()) return "wrote";
+    return "";
+  } catch (const std::exception& error) {
+    return std::string("refused: ") + error.what();
+  }
+}
+
+TEST_F(StoreTest, SqliteAnUnreachableSaveIsRefusedAndAnUnwritableOneReadAsItStands) {
   // Root ignores file permissions, so the attempts run in a child that has become "nobody".
   const std::string locked = dir_.File("locked");  // only its owner may enter
   const std::string readable = dir_.File("readable");  // anyone may read, only its owner write
@@ -680,9 +695,14 @@ TEST_F(StoreTest, SqlitePermissionDeniedThrowsStoreOpenError) {
     std::string problems;
     if (root && (setgid(65534) != 0 || setuid(65534) != 0)) problems = "cannot drop root; ";
     if (geteuid() == 0) problems += "still root; ";
-    for (const std::string& path : {locked + "/save.db", locked + "/sub/save.db", readable + "/save.db",
-                                    readable + "/new/save.db"}) {
+    // Where the save cannot even be looked at, nothing starts; where it can be read but not
+    // written, the game plays on what it read and says why nothing is saved.
+    for (const std::string& path : {locked + "/save.db", locked + "/sub/save.db"}) {
       const std::string problem = OpenErrorProblem(path);
+      if (!problem.empty()) problems += path + ": " + problem + "; ";
+    }
+    for (const auto& [path, cash] : {std::pair{readable + "/save.db", 5}, std::pair{readable + "/new/save.db", 0}}) {
+      const std::string problem = UnwritableProblem(path, cash);
       if (!problem.empty()) problems += path + ": " + problem + "; ";
     }
     if (write(fds[1], problems.data(), problems.size()) < 0) _exit(3);

@@ -19,6 +19,11 @@ class SaveTest : public ::testing::Test {
   std::unique_ptr<testing_support::Harness> Launch(std::uint64_t seed = 1) {
     testing_support::HarnessOptions o;
     o.seed = seed;
+    return Launch(std::move(o));
+  }
+  // The same phone, with the game's draws scripted.
+  std::unique_ptr<testing_support::Harness> LaunchScripted() { return Launch(testing_support::Scripted()); }
+  std::unique_ptr<testing_support::Harness> Launch(testing_support::HarnessOptions o) {
     o.store = std::make_unique<testing_support::SharedMemoryBackend>(disk);
     return std::make_unique<testing_support::Harness>(std::move(o));
   }

@@ -107,11 +107,19 @@ class OlderSave : public ::testing::Test {
   fs::path dir_;
 };
 
+// The keys the older save does not have: a game without them has neither a test in progress nor
+// a crime done this month.
+const char* const kAddedKeys[] = {"PlayerDrivingTestQuestion", "PlayerCrimeJobLimit", "PlayerSimpleCrimeLimit"};
+
 // What the older save holds once loaded and written back. Its used carrying space (137) is out of
 // step with the 231 units it holds: the one value the load puts right, and says so. Loading also
 // sets each business's next upgrade price by its level; a maxed one keeps its stored one.
 Values WrittenBack(const Values& original) {
   Values expected = original;
+  for (const char* key : kAddedKeys) {
+    EXPECT_FALSE(original.count(key)) << key;
+    expected[key] = std::int64_t{0};
+  }
   std::int64_t held = 0;
   for (const kolvrane::DrugRow& d : kolvrane::kDrugs) held += std::get<std::int64_t>(original.at(StoredKeysOf(d).held));
   EXPECT_EQ(held, 231);
@@ -158,7 +166,7 @@ TEST_F(OlderSave, OneBadRowCostsItsKeyOnly) {
     sqlite3_close(db);
   }
   Values expected = WrittenBack(original);
-  expected[bad] = casino.newGameMonthlyEarnings;
+  expected[bad] = std::int64_t{0};
   {
     auto h = Launch();
     EXPECT_FALSE(engine::Log::Contains("is damaged"));
@@ -188,8 +196,12 @@ TEST_F(OlderSave, ANewGameOverItStoresTheNewGameValues) {
     h->Press("AdvanceButton");
   }
   Values disk = OnDisk();
-  // The rate prompt's month count and the game services' keys are the ones the older save did not have.
-  std::erase_if(disk, [](const auto& kv) { return ServicesKey(kv.first) || kv.first == "RateCheck"; });
+  // The rate prompt's month count, the game services' keys and the added keys are the ones the
+  // older save did not have.
+  std::erase_if(disk, [](const auto& kv) {
+    return ServicesKey(kv.first) || kv.first == "RateCheck" ||
+           std::find(std::begin(kAddedKeys), std::end(kAddedKeys), kv.first) != std::end(kAddedKeys);
+  });
   ASSERT_EQ(disk.size(), original.size());
   auto at = [&disk](const std::string& key) { return std::get<std::int64_t>(disk.at(key)); };
   int flags = 0;

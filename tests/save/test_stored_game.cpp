@@ -61,7 +61,8 @@ std::map<std::string, Kind> Catalogue() {
                         "PlayerOwnedCarValue", "PlayerOwnedAircraftValue", "PlayerOwnedGunValue",
                         "PlayerOwnedJewleryValue", "PlayerOwnedDrugLabTime", "PlayerOwnedHandgunAmmo",
                         "PlayerOwnedShotgunAmmo", "PlayerOwnedAssaultRifleAmmo", "PlayerOwnedSubmachineGunAmmo",
-                        "PlayerOwnedSniperRifleAmmo", "PlayerSelectedOnFoot", "PlayerSelectedAircraftOnFoot"})
+                        "PlayerOwnedSniperRifleAmmo", "PlayerSelectedOnFoot", "PlayerSelectedAircraftOnFoot",
+                        "PlayerDrivingTestQuestion", "PlayerCrimeJobLimit", "PlayerSimpleCrimeLimit"})
     add(k);
   for (const char* k : {"PlayerHealth", "PlayerCurrentHealth", "PlayerMaxHealth"}) add(k, Kind::Float);
   for (const char* k : {"PlayerFirstName", "PlayerLastName", "PlayerSpecialFirstName", "PlayerSpecialLastName",
@@ -149,7 +150,7 @@ const std::set<std::string> kOtherPartsKeys{"isSoundMutedKey",       "isHapticMu
 
 TEST_F(SaveTest, ASaveWritesTheWholeCatalogueAndNothingElse) {
   const auto catalogue = Catalogue();
-  ASSERT_EQ(catalogue.size(), 564u);
+  ASSERT_EQ(catalogue.size(), 567u);
   StoreAFirstMonth();
 
   int ints = 0, floats = 0, texts = 0;
@@ -165,7 +166,7 @@ TEST_F(SaveTest, ASaveWritesTheWholeCatalogueAndNothingElse) {
       case Kind::Text: texts += std::holds_alternative<std::string>(it->second); break;
     }
   }
-  EXPECT_EQ(ints, 527);
+  EXPECT_EQ(ints, 530);
   EXPECT_EQ(floats, 31);
   EXPECT_EQ(texts, 6);
   for (const auto& [key, value] : disk->values)

@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +30,17 @@ class Rewards : public ::testing::Test {
  protected:
   Rewards() : disk(std::make_shared<engine::MemoryBackend>()) {}
   Harness& Launch(std::chrono::system_clock::duration after = {}, const char* answer = kTimeAnswer, bool ok = true) {
-    h.reset();
+    return Launch(HarnessOptions{}, after, answer, ok);
+  }
+  // A launch on a device whose clock reads `when` from the start.
+  Harness& LaunchAt(std::chrono::sys_seconds when) {
     HarnessOptions o;
+    o.configure = [when](engine::GameConfig& config) { static_cast<engine::FakeClock&>(*config.clock).now = when; };
+    return Launch(std::move(o));
+  }
+  Harness& Launch(HarnessOptions o, std::chrono::system_clock::duration after = {}, const char* answer = kTimeAnswer,
+                  bool ok = true) {
+    h.reset();
     o.store = std::make_unique<SharedMemoryBackend>(disk);
     h = std::make_unique<Harness>(std::move(o));
     start = h->clock().now + after;
@@ -223,6 +235,101 @@ TEST_F(Rewards, AStartWithARewardDueOffersIt) {
   Launch(25h);
   h->Press("CloseTitleButton");
   EXPECT_TRUE(offered());
+}
+
+// ---- The device's time zone ----
+
+// The process's time zone for one test, put back after it.
+class InZone {
+ public:
+  explicit InZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~InZone() {
+    if (old_)
+      setenv("TZ", old_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+  InZone(const InZone&) = delete;
+  InZone& operator=(const InZone&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+using std::chrono::sys_days;
+constexpr auto kDecember30 = sys_days{std::chrono::year{2026} / 12 / 30};
+
+// The ticks of a date and time on the wall, without any zone.
+std::int64_t WallTicks(std::chrono::sys_seconds wall) {
+  return kUnixEpochTicks + wall.time_since_epoch().count() * kTicksPerSecond;
+}
+
+std::int64_t StoredClaim(const engine::MemoryBackend& disk) {
+  const auto high = static_cast<std::uint32_t>(std::get<std::int64_t>(disk.values.at("LastClaimedDate_High")));
+  const auto low = static_cast<std::uint32_t>(std::get<std::int64_t>(disk.values.at("LastClaimedDate_Low")));
+  return static_cast<std::int64_t>((std::uint64_t{high} << 32) | low);
+}
+
+// The claim is kept as the local date and time of the device, so a store that holds a local time
+// reads as the moment it names.
+TEST_F(Rewards, TheLastClaimIsTheLocalDateAndTime) {
+  const InZone newYork("America/New_York");
+  LaunchAt(kDecember30 + 18h + 13min);  // 13:13 in New York
+  OpenScreen();
+  h->Press("ClaimRewardButton");
+  EXPECT_EQ(StoredClaim(*disk), WallTicks(kDecember30 + 13h + 13min));
+  EXPECT_TRUE(h->Logged("Saved Last Claimed Date: 2026-12-30 13:13:00"));
+
+  // A day later less a second, in New York: one second to wait.
+  LaunchAt(kDecember30 + 24h + 18h + 12min + 59s);
+  EXPECT_TRUE(h->Logged("Loaded Last Claimed Date: 2026-12-30 13:13:00"));
+  EXPECT_EQ(Label(), "Claim in: 00:00:01");
+  Later(1s);
+  EXPECT_TRUE(Claimable());
+}
+
+// The 24 and 48 hours are hours that pass, whichever way the clocks change between the claim and
+// the next start.
+TEST_F(Rewards, TheSpansHoldAcrossADaylightSavingChange) {
+  const InZone newYork("America/New_York");
+  struct Case {
+    const char* what;
+    std::chrono::sys_seconds claim;
+    std::chrono::seconds away;
+    int streak;  // after the start
+    bool claimable;
+    std::string label;
+  };
+  // Noon the day before each change: the clocks go back an hour at 2:00 on 1 November 2026 and
+  // forward an hour at 2:00 on 8 March 2026.
+  const auto autumn = sys_days{std::chrono::year{2026} / 10 / 31} + 16h;
+  const auto spring = sys_days{std::chrono::year{2026} / 3 / 7} + 17h;
+  const std::vector<Case> cases = {
+      {"back: a second short of a day", autumn, 24h - 1s, 1, false, "Claim in: 00:00:01"},
+      {"back: a day", autumn, 24h, 1, true, "Claim Reward"},
+      {"back: a second short of two days", autumn, 48h - 1s, 1, true, "Claim Reward"},
+      {"back: two days", autumn, 48h, 0, false, "Claim in: 24:00:00"},
+      {"forward: a second short of a day", spring, 24h - 1s, 1, false, "Claim in: 00:00:01"},
+      {"forward: a day", spring, 24h, 1, true, "Claim Reward"},
+      {"forward: a second short of two days", spring, 48h - 1s, 1, true, "Claim Reward"},
+      {"forward: two days", spring, 48h, 0, false, "Claim in: 24:00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    disk = std::make_shared<engine::MemoryBackend>();
+    LaunchAt(c.claim);
+    OpenScreen();
+    h->Press("ClaimRewardButton");
+    LaunchAt(c.claim + c.away);
+    EXPECT_EQ(rewards().streakDay, c.streak);
+    EXPECT_EQ(Claimable(), c.claimable);
+    EXPECT_EQ(Label(), c.label);
+  }
 }
 
 // The process ends right after a claim: the next start has the cash and the streak, and no second claim.

@@ -212,6 +212,27 @@ TEST_F(Services, BadStoredCountersAreClamped) {
   EXPECT_TRUE(h->Logged("ReminderCount holds 99"));
 }
 
+// Rated only as the collect stores it, exactly 1: any other number reads as not rated, says so,
+// and the months go on counting towards the request.
+TEST_F(Services, OnlyAStoredOneCountsAsRated) {
+  struct Case {
+    std::int64_t stored;
+    bool rated;
+  };
+  for (const Case& c : {Case{1, true}, Case{0, false}, Case{5, false}, Case{-1, false}}) {
+    SCOPED_TRACE(c.stored);
+    disk->values.clear();
+    disk->values["HasRated"] = c.stored;
+    disk->values["RateCheck"] = std::int64_t{10};
+    auto h = Launch();
+    EXPECT_EQ(h->Get<RateAppManager>().hasRated, c.rated);
+    EXPECT_EQ(h->Logged("HasRated holds " + std::to_string(c.stored) + "; read as 0, not rated"),
+              c.stored != 0 && c.stored != 1);
+    h->Press("AdvanceButton");
+    EXPECT_EQ(h->Get<RateAppManager>().rateCheck, c.rated ? 10 : 11);
+  }
+}
+
 TEST_F(Services, AdvertsStartAndShowOnlyWhenReady) {
   auto h = Launch();
   auto& ads = h->ads();

@@ -271,6 +271,46 @@ TEST_F(GunStoreTest, TypedAmountsEnableTheBuyButtonOnlyWithinTheLimit) {
   EXPECT_EQ(h.Text("gunstoreCashDisplay"), "$34");
 }
 
+// However the panel was left, the store's "Ammo" entry opens it on the class it showed with
+// nothing typed, and with the limit of the cash as it is now.
+TEST_F(GunStoreTest, TheAmmunitionPanelOpensAgainFromNothingTyped) {
+  struct Case {
+    const char* what;
+    const char* leave;  // the button that leaves the panel with "100" typed
+    std::int64_t held;  // handgun units afterwards
+  };
+  const Case cases[] = {
+      {"bought", "handgunAmmoBuyButton", 100},
+      {"the screen's own close", "CloseBuyAmmoButton", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gunStore.AmmoOf(AmmoKind::Handgun).held = 0;
+    finances.cash = kKingpinWorth;
+    h.Step();
+    h.Press("OpenGunStoreButton");
+    h.Press("OpenBuyAmmoButton");
+    h.Press("openHandgunAmmoButton");
+    EXPECT_EQ(h.Text("MaxAmmoUnitsCanBuyDisplay"), "You can buy: 40,000,000 Units");
+    ASSERT_TRUE(h.Type("handgunAmmoInputField", "100").ok());
+    h.Press(c.leave);
+    h.StepSeconds(1);
+    ASSERT_FALSE(h.Visible("buyAmmoScreenIsActive"));
+
+    h.Press("OpenBuyAmmoButton");
+    EXPECT_EQ(h.Object("handgunAmmoInputField").input->text(), "0");
+    EXPECT_FALSE(Interactable("handgunAmmoBuyButton"));
+    EXPECT_EQ(h.Text("ammoTotalCostText"), "Total Cost: $0");
+    EXPECT_EQ(h.Text("MaxAmmoUnitsCanBuyDisplay"),
+              "You can buy: " + engine::FormatN0((kKingpinWorth - c.held * 50) / 50) + " Units");
+    EXPECT_EQ(h.Text("gunBuyScreenAmmoDisplay"), "Ammo: " + engine::FormatN0(c.held));
+    EXPECT_EQ(gunStore.AmmoOf(AmmoKind::Handgun).held, c.held);
+    h.Press("closeHandgunAmmoButton");
+    h.Press("CloseGunStoreButton");
+    h.StepSeconds(1);
+  }
+}
+
 TEST_F(GunStoreTest, AmmunitionAtTheLimits) {
   struct Case {
     AmmoKind kind;

@@ -1,11 +1,15 @@
-// Starting and stopping the real kolvrane process, and finding the browser, for the page's tests.
+// What the browser tests share: the browser, and the kolvrane process as a player starts it.
 
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import fs from 'node:fs';
 import path from 'node:path';
+import { chromium } from 'playwright-core';
 
-export function findChromium() {
+const bin = process.env.KOLVRANE_BIN;
+
+function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
     for (const name of ['chromium', 'chromium-browser']) {
@@ -19,8 +23,24 @@ export function findChromium() {
   return null;
 }
 
-// Starts kolvrane and waits for its one line, "Kolvrane is running at URL".
-export async function startGame(bin, args) {
+// Debian's chromium, headless, reaching nothing but this machine's own server.
+export async function launchBrowser() {
+  assert.ok(bin && fs.existsSync(bin), 'set KOLVRANE_BIN to the kolvrane binary');
+  const executablePath = findChromium();
+  assert.ok(executablePath, 'chromium not found: install Debian\'s chromium or set CHROMIUM');
+  return chromium.launch({
+    executablePath,
+    headless: true,
+    args: [
+      '--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync',
+      '--host-resolver-rules=MAP * ~NOTFOUND , EXCLUDE 127.0.0.1 , EXCLUDE localhost',
+    ],
+  });
+}
+
+// Starts KOLVRANE_BIN and waits for the address it prints, key and all.
+export async function startGame(args) {
   const proc = spawn(bin, args, { stdio: ['ignore', 'pipe', 'pipe'] });
   let out = '';
   let err = '';
@@ -29,7 +49,7 @@ export async function startGame(bin, args) {
     const timer = setTimeout(() => reject(new Error(`kolvrane printed no address; stderr:\n${err}`)), 20000);
     proc.stdout.on('data', (d) => {
       out += d;
-      const m = /^Kolvrane is running at (http:\/\/127\.0\.0\.1:(\d+)\/)\n/.exec(out);
+      const m = /^Kolvrane is running at (http:\/\/127\.0\.0\.1:(\d+)\/\?key=[0-9a-f]{32})\n/.exec(out);
       if (m) { clearTimeout(timer); resolve(m[1]); }
     });
     proc.once('exit', (code) => { clearTimeout(timer); reject(new Error(`kolvrane exited with ${code}; stderr:\n${err}`)); });
