@@ -133,7 +133,7 @@ def screens_scene(cat):
     objects = [
         # Under every screen: the way back to the home screen once it has been closed.
         {"name": "homeLauncher", "parent": "Canvas", "ui": {"class": "launcher"},
-         "children": [button("OpenGameMenuButton", "Show Menu", [act("OpenGameMenuScreen")])]},
+         "children": [button("OpenGameMenuButton", "Show Menu", [act("OpenGameMenuScreen")], "primary")]},
     ]
     objects += [screen_object(s) for s in order]
     # The sound sources hang from here, so switching sound off is one deactivation.

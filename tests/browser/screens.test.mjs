@@ -322,9 +322,7 @@ test('every screen fits a phone, says what it is and shows what is owned', async
 
   // A fight comes by chance: customs search some flights.
   let fought = false;
-  let flights = 0;
   for (let flight = 0; flight < 16 && !fought; flight++) {
-    flights++;
     await byName(page, 'OpenAirportButton').click();
     await settle(page);
     const cities = await page.locator('[data-name$="DeparturesButton"][data-name^="open"]:visible')
@@ -357,7 +355,17 @@ test('every screen fits a phone, says what it is and shows what is owned', async
     }
   }
   assert.ok(fought, 'no flight was searched');
-  console.log(`${flights} flights to a search`);
+
+  // Hidden, the home screen leaves the backdrop and a way to show it again, named for what it does.
+  await byName(page, 'CloseGameMenuButton').click();
+  await settle(page);
+  assert.equal(await topPanel(page), null);
+  const launcher = byName(page, 'OpenGameMenuButton');
+  assert.equal(await launcher.textContent(), 'Show Menu');
+  assert.ok(await launcher.isVisible(), 'nothing shows the home screen again');
+  await page.screenshot({ path: path.join(shots, 'homeHidden-390x844.png') });
+  await launcher.click();
+  assert.equal((await settle(page))?.name, 'gameMenuScreen');
   assert.deepEqual(faults, []);
   // Only the refused connections of the game's restart may have complained.
   assert.deepEqual(errors.filter((e) => !/ERR_CONNECTION_REFUSED|Failed to load resource/.test(e)), []);
