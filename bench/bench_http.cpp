@@ -20,6 +20,7 @@
 #include "core/EventManager.h"
 #include "core/Player.h"
 #include "engine/Log.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -62,6 +63,44 @@ void BM_TapToEvent(benchmark::State& state) {
   state.counters["max_us"] = Percentile(micros, 1.0);
 }
 BENCHMARK(BM_TapToEvent)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// A tap on its own connection while 600 hostile ones (headers a byte at a time, half a body,
+// silence) hold the server's room and reconnect whenever it drops them. Budget: median under
+// 20 ms, p99 under 100 ms.
+void BM_TapUnderHostileClients(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  app_test::TestServer server;
+  const std::string host = server.host();
+  const std::string tap = app_test::Post(host, "/api/tap", R"({"name":"CountButton"})");
+  app_test::HostileClients attackers(server.port(), host, 200);
+  std::atomic<bool> done{false};
+  std::thread attack([&] {
+    while (!done) {
+      attackers.Pass();
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  std::vector<double> millis;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    const int status = app_test::RawRequest(server.port(), tap).status;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    if (status != 200) {
+      state.SkipWithError("a tap was refused");
+      break;
+    }
+    millis.push_back(ms);
+    state.SetIterationTime(ms / 1e3);
+    std::this_thread::sleep_for(10ms);
+  }
+  done = true;
+  attack.join();
+  if (millis.empty()) return;
+  state.counters["median_ms"] = Percentile(millis, 0.5);
+  state.counters["p99_ms"] = Percentile(millis, 0.99);
+  state.counters["max_ms"] = Percentile(millis, 1.0);
+}
+BENCHMARK(BM_TapUnderHostileClients)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
 
 void BM_TapReaders(benchmark::State& state) {
   engine::Log::SetEcho(false);
@@ -269,11 +308,7 @@ void BM_NextMonthTapToEvent_ShippedGame(benchmark::State& state) {
     // Kept young, so no turn opens the retirement screens.
     if (auto* p = g.Find<kolvrane::Player>()) p->playerAge = 20;
     if (auto* e = g.Find<kolvrane::EventManager>()) e->ResetCoolDown();
-    // What a turn opened over the home screen (an encounter, a rumour, a notice) is put away, as
-    // the player would before the next tap, which would otherwise be refused as covered.
-    const engine::GameObject& advance = g.scene.RequireObject("AdvanceButton");
-    while (const engine::GameObject* layer = g.CoveringLayer(advance))
-      for (engine::GameObject* panel : g.scene.RequireObject(layer->name()).children()) panel->SetActive(false);
+    testing_support::PutAwayWhatCovers(g, "AdvanceButton");
     g.Frame(1.0);
   });
 }

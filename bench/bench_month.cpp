@@ -1,6 +1,7 @@
 // The month turn and one frame of the whole game, on the game thread.
 #include <benchmark/benchmark.h>
 
+#include "app/EventHub.h"
 #include "app/GameLoop.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
@@ -24,6 +25,9 @@ void BM_MonthTurn(benchmark::State& state) {
     // Kept young, so no turn opens the retirement screens and every turn does the same work.
     player.playerAge = 20;
     if (!h.game().Tap("AdvanceButton").ok()) state.SkipWithError("the month turn was refused");
+    state.PauseTiming();
+    testing_support::PutAwayWhatCovers(h.game(), "AdvanceButton");
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_MonthTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
@@ -37,6 +41,9 @@ void BM_MonthTurnAndFrame(benchmark::State& state) {
     player.playerAge = 20;
     if (!h.game().Tap("AdvanceButton").ok()) state.SkipWithError("the month turn was refused");
     h.Step();
+    state.PauseTiming();
+    testing_support::PutAwayWhatCovers(h.game(), "AdvanceButton");
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_MonthTurnAndFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
@@ -48,19 +55,26 @@ void BM_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 
-// One frame and the change event the page would get for it, as the game loop makes it.
+// One frame and what the game loop pushes for it to the page's open stream.
 void BM_FrameWithFlush(benchmark::State& state) {
   testing_support::Harness h;
-  h.Step(120);
-  engine::Game& g = h.game();
+  app::EventHub hub;
+  app::GameLoop loop(h.game(), hub);
+  auto opened = hub.SubscribeToCopy();
+  std::vector<app::Message> messages;
+  for (int i = 0; i < 120; ++i) loop.Step(h.frameTime);  // the start's slides and pop-ups have settled
   std::size_t bytes = 0;
   for (auto _ : state) {
-    h.Step();
-    const auto changed = g.scene.TakeChanged();
-    const auto effects = g.effects.Take();
-    if (!changed.empty() || !effects.empty()) bytes += app::ChangeEventData(g.scene, changed, effects).size();
+    loop.Step(h.frameTime);
+    // The page's connection takes the messages on a thread of its own.
+    state.PauseTiming();
+    messages.clear();
+    opened.stream->Next(messages, std::chrono::milliseconds(0));
+    for (const auto& m : messages) bytes += m->size();
+    state.ResumeTiming();
   }
   state.counters["event_bytes"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+  hub.Close();
 }
 BENCHMARK(BM_FrameWithFlush)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,7 @@
 #include <exception>
 #include <iostream>
 
-#include "app/CatalogueExport.h"
+#include "CatalogueExport.h"
 
 int main() {
   try {

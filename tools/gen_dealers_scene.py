@@ -24,17 +24,16 @@ def in_use(name):
     return text(name, "In Use", "in-use")
 
 
-def buy_controls(rows, who, screen, picture, names, bar, lifestyle):
+def buy_controls(rows, screen, picture, names, bar, lifestyle):
     """A dealer's shared buy screen: one item's picture and buttons at a time."""
-    buy = [image(f"buy{r['stem']}Icon", picture(r), False) for r in rows]
+    buy = [image(r["widgets"]["buyIcon"], picture(r), False) for r in rows]
     buy += [text(name, "", cls) for name, cls in zip(names, ("name", "price", "stat"))]
     buy += bars(bar)
     buy.append(text(lifestyle, "", "stat"))
     for r in rows:
-        s, ops = r["stem"], r["operations"]
-        buy.append(button(f"buy{s}Button", "Buy", [f"{who}." + ops["buy"]], "confirm", interactable=False,
-                          active=False))
-        buy.append(button(f"closeBuy{s}Button", "Close", [ui(f"CloseBuy{screen}Screen"), f"{who}." + ops["closeBuy"]],
+        w, act = r["widgets"], r["actions"]
+        buy.append(button(w["buyButton"], "Buy", [act["buy"]], "confirm", interactable=False, active=False))
+        buy.append(button(w["closeBuyButton"], "Close", [ui(f"CloseBuy{screen}Screen"), act["closeBuy"]],
                           "close", active=False))
     return {"parent": f"buy{screen}Screen", "name": f"buy{screen}Controls", "ui": {"layout": "column"}, "children": buy}
 
@@ -46,47 +45,47 @@ def cars(cat):
     # ---- The four menus: an entry per vehicle, with its owned and in-use marks. ----
     menus = {}
     for c in rows:
-        s, ops = c["stem"], c["operations"]
-        x = lower(s)
+        w = c["widgets"]
         menus.setdefault(c["menu"], []).append(button(
-            f"{x}ForSale", c["name"], [ui("OpenBuyCarScreen"), "MotorCars." + ops["openBuy"]], "entry",
-            children=row_look(x, "car-" + s.lower(), c["cost"]) + [
-                mark(f"{x}OwnedIcon", "tick", "Owned", "owned-icon"), {**in_use(f"{x}Selected"), "active": False}]))
+            w["forSale"], c["name"], [ui("OpenBuyCarScreen"), c["actions"]["openBuy"]], "entry",
+            children=row_look(lower(c["stem"]), "car-" + c["stem"].lower(), c["cost"]) + [
+                mark(w["ownedIcon"], "tick", "Owned", "owned-icon"), {**in_use(w["selectedMark"]), "active": False}]))
     for panel, entries in menus.items():
         objects.append({"parent": panel, "name": f"{panel}Vehicles", "ui": {"layout": "column", "class": "list"},
                         "children": entries})
 
     # ---- My cars: on foot and every owned vehicle, in use or not; each leads to its sell screen. ----
-    open_foot = [ui("OpenSellCarScreen"), "MotorCars.OpenSellOnFootScreen"]
-    mine = [button("myOnFoot", on_foot["name"], open_foot, "entry", active=False),
-            button("equiptedOnFootButton", on_foot["name"], open_foot, "entry", children=[in_use("onFootSelected")])]
+    foot = on_foot["widgets"]
+    open_foot = [ui("OpenSellCarScreen"), on_foot["actions"]["openSell"]]
+    mine = [button(foot["my"], on_foot["name"], open_foot, "entry", active=False),
+            button(foot["equiptedButton"], on_foot["name"], open_foot, "entry", children=[in_use(foot["selectedMark"])])]
     for c in rows:
-        s, ops = c["stem"], c["operations"]
-        opens = [ui("OpenSellCarScreen"), "MotorCars." + ops["openSell"]]
-        mine.append(button(f"my{s}", c["sellName"], opens, "entry", active=False))
-        mine.append(button(f"equipted{s}Button", c["sellName"], opens, "entry", active=False,
+        s, w = c["stem"], c["widgets"]
+        opens = [ui("OpenSellCarScreen"), c["actions"]["openSell"]]
+        mine.append(button(w["my"], c["sellName"], opens, "entry", active=False))
+        mine.append(button(w["equiptedButton"], c["sellName"], opens, "entry", active=False,
                            children=[in_use(f"equipted{s}Mark")]))
     objects.append({"parent": "myCarsScreen", "name": "myCarsEntries", "ui": {"layout": "column", "class": "list"},
                     "children": mine})
 
     # ---- The buy screen, shared: one vehicle's picture and buttons at a time. ----
-    objects.append(buy_controls(rows, "MotorCars", "Car", lambda c: "car-" + c["stem"].lower(),
+    objects.append(buy_controls(rows, "Car", lambda c: "car-" + c["stem"].lower(),
                                 ["buyCarNameDisplay", "buyCarPriceDisplay", "buyCarSpeedDisplay"], "buySpeedBar",
                                 "carLifestyleDisplay"))
 
     # ---- The sell screen: shows an owned vehicle or on foot, and puts it in use; sells nothing. ----
-    sell = [image(f"sell{c['stem']}Icon", "car-" + c["stem"].lower(), False) for c in rows]
-    sell.append(image("sellOnFootIcon", "walking", False))
+    sell = [image(c["widgets"]["sellIcon"], "car-" + c["stem"].lower(), False) for c in rows]
+    sell.append(image(foot["sellIcon"], "walking", False))
     sell += [text("sellCarNameDisplay", "", "name"), text("sellCarSpeedDisplay", "", "stat")]
     sell += bars("sellSpeedBar")
     sell.append(text("ownedCarLifestyleDisplay", "", "stat"))
     for c in rows:
-        s, ops = c["stem"], c["operations"]
-        sell.append(button(f"selected{s}Car", "Use", ["MotorCars." + ops["selected"]], "confirm", active=False))
-        sell.append(button(f"closeSell{s}Button", "Close",
-                           [ui("CloseSellCarScreen"), "MotorCars." + ops["closeSell"]], "close", active=False))
-    sell.append(button("selectedOnfootCar", "Use", ["MotorCars.OnFootSelected"], "confirm", active=False))
-    sell.append(button("closeSellOnFootButton", "Close", [ui("CloseSellCarScreen"), "MotorCars.CloseSellOnFootScreen"],
+        w, act = c["widgets"], c["actions"]
+        sell.append(button(w["selectedCar"], "Use", [act["selected"]], "confirm", active=False))
+        sell.append(button(w["closeSellButton"], "Close",
+                           [ui("CloseSellCarScreen"), act["closeSell"]], "close", active=False))
+    sell.append(button(foot["selectedCar"], "Use", [on_foot["actions"]["selected"]], "confirm", active=False))
+    sell.append(button(foot["closeSellButton"], "Close", [ui("CloseSellCarScreen"), on_foot["actions"]["closeSell"]],
                        "close", active=False))
     objects.append({"parent": "sellCarScreen", "name": "sellCarControls", "ui": {"layout": "column"},
                     "children": sell})
@@ -128,46 +127,47 @@ def aircraft(cat):
 
     sections = {}
     for a in rows:
-        s, ops = a["stem"], a["operations"]
+        w = a["widgets"]
         sections.setdefault(a["section"], []).append(button(
-            f"{lower(s)}ForSale", a["name"], [ui("OpenBuyPlaneScreen"), "Aircraft." + ops["openBuy"]], "entry",
-            children=row_look(lower(s), picture(a), a["cost"]) + [mark(a["ownedIcon"], "tick", "Owned", "owned-icon")]))
+            w["forSale"], a["name"], [ui("OpenBuyPlaneScreen"), a["actions"]["openBuy"]], "entry",
+            children=row_look(lower(a["stem"]), picture(a), a["cost"]) + [mark(w["ownedIcon"], "tick", "Owned", "owned-icon")]))
     for panel, entries in sections.items():
         objects.append({"parent": panel, "name": f"{panel}Aircraft", "ui": {"layout": "column", "class": "list"},
                         "children": entries})
 
     # The car dealer's on-foot widgets share these names; the aircraft dealer's carry its prefix.
-    open_foot = [ui("OpenSellPlaneScreen"), "Aircraft.OpenSellOnFootScreen"]
-    mine = [button("aircraftMyOnFoot", on_foot["name"], open_foot, "entry", active=False),
-            button("aircraftEquiptedOnFootButton", on_foot["name"], open_foot, "entry",
-                   children=[in_use("aircraftOnFootIsSelected")])]
+    foot = on_foot["widgets"]
+    open_foot = [ui("OpenSellPlaneScreen"), on_foot["actions"]["openSell"]]
+    mine = [button(foot["my"], on_foot["name"], open_foot, "entry", active=False),
+            button(foot["equiptedButton"], on_foot["name"], open_foot, "entry",
+                   children=[in_use(foot["selectedMark"])])]
     for a in rows:
-        s, ops = a["stem"], a["operations"]
-        opens = [ui("OpenSellPlaneScreen"), "Aircraft." + ops["openSell"]]
-        mine.append(button(f"my{s}", a["name"], opens, "entry", active=False))
-        mine.append(button(f"equipted{s}Button", a["name"], opens, "entry", active=False,
-                           children=[{**in_use(f"{lower(s)}IsSelected"), "active": False}]))
+        w = a["widgets"]
+        opens = [ui("OpenSellPlaneScreen"), a["actions"]["openSell"]]
+        mine.append(button(w["my"], a["name"], opens, "entry", active=False))
+        mine.append(button(w["equiptedButton"], a["name"], opens, "entry", active=False,
+                           children=[{**in_use(w["selectedMark"]), "active": False}]))
     objects.append({"parent": "myAircraftScreen", "name": "myAircraftEntries",
                     "ui": {"layout": "column", "class": "list"}, "children": mine})
 
-    objects.append(buy_controls(rows, "Aircraft", "Plane", picture,
+    objects.append(buy_controls(rows, "Plane", picture,
                                 ["buyAircraftNameDisplay", "buyAircraftPriceDisplay", "buyAircraftAdvoidanceDisplay"],
                                 "buyEscapeBar", "aircraftLifestyleDisplay"))
 
-    sell = [image(f"sell{a['stem']}Icon", picture(a), False) for a in rows]
-    sell.append(image("aircraftSellOnFootIcon", "walking", False))
+    sell = [image(a["widgets"]["sellIcon"], picture(a), False) for a in rows]
+    sell.append(image(foot["sellIcon"], "walking", False))
     sell += [text("sellAircraftNameDisplay", "", "name"), text("sellAircraftAdvoidanceisplay", "", "stat")]
     sell += bars("sellEscapeBar")
     sell.append(text("ownedAircraftLifestyleDisplay", "", "stat"))
     for a in rows:
-        s, ops = a["stem"], a["operations"]
-        sell.append({"name": f"sell{s}Button", "active": False, "children": [
-            button(f"selected{s}Car", "Use", ["Aircraft." + ops["selected"]], "confirm", active=False)]})
-        sell.append(button(f"closeSell{s}Button", "Close",
-                           [ui("CloseSellPlaneScreen"), "Aircraft." + ops["closeSell"]], "close", active=False))
-    sell.append(button("aircraftSelectedOnfootCar", "Use", ["Aircraft.OnFootSelected"], "confirm", active=False))
-    sell.append(button("aircraftCloseSellOnFootButton", "Close",
-                       [ui("CloseSellPlaneScreen"), "Aircraft.CloseSellOnFootScreen"], "close", active=False))
+        w, act = a["widgets"], a["actions"]
+        sell.append({"name": w["sellButton"], "active": False, "children": [
+            button(w["selectedCar"], "Use", [act["selected"]], "confirm", active=False)]})
+        sell.append(button(w["closeSellButton"], "Close",
+                           [ui("CloseSellPlaneScreen"), act["closeSell"]], "close", active=False))
+    sell.append(button(foot["selectedCar"], "Use", [on_foot["actions"]["selected"]], "confirm", active=False))
+    sell.append(button(foot["closeSellButton"], "Close",
+                       [ui("CloseSellPlaneScreen"), on_foot["actions"]["closeSell"]], "close", active=False))
     objects.append({"parent": "sellPlaneScreen", "name": "sellPlaneControls", "ui": {"layout": "column"},
                     "children": sell})
 

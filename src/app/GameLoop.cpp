@@ -39,15 +39,6 @@ std::string Dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohma
 
 std::string SceneEventData(const engine::Game& game) { return Dump(game.scene.ToJson()); }
 
-std::string ChangeEventData(const engine::Scene& scene, const std::vector<engine::GameObject*>& changed,
-                            const std::vector<nlohmann::json>& effects) {
-  nlohmann::json objects = nlohmann::json::array();
-  for (const engine::GameObject* o : changed) objects.push_back(o->ToJson());
-  nlohmann::json fx = nlohmann::json::array();
-  for (const auto& e : effects) fx.push_back(e);
-  return Dump({{"version", scene.version()}, {"objects", std::move(objects)}, {"effects", std::move(fx)}});
-}
-
 std::string SaveNoticeEventData(const engine::Game& game) {
   return Dump({{"text", game.store ? engine::SaveNotice(game.store->saveProblem()) : std::string()}});
 }

@@ -17,10 +17,8 @@ namespace app {
 
 class EventHub;
 
-// The scene as the page first receives it, and one frame's changes with their effects.
+// The scene as the page first receives it.
 std::string SceneEventData(const engine::Game& game);
-std::string ChangeEventData(const engine::Scene& scene, const std::vector<engine::GameObject*>& changed,
-                            const std::vector<nlohmann::json>& effects);
 // The page's save notice as the stream carries it: {"text": ...}, empty text when all is saved.
 std::string SaveNoticeEventData(const engine::Game& game);
 // Compact JSON that never throws: text that is not valid UTF-8 is shown with replacement marks.

@@ -30,8 +30,6 @@ std::string Usage() {
          "  --web-root DIR     serve the page from DIR (default: the shipped page)\n"
          "  --time-service URL base address of the UTC time service (default: this game's server)\n"
          "  --ca-file FILE     trust the certificates in FILE for HTTPS requests (default: the system's)\n"
-         "  --test-scene DIR   play the scene in DIR with the page-test actions instead of the game\n"
-         "                     (for testing the page)\n"
          "  -h, --help         show this help\n";
 }
 
@@ -96,9 +94,6 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--ca-file") {
       if (!value(v) || v.empty()) return fail("--ca-file needs a file path");
       o.caFile = v;
-    } else if (arg == "--test-scene") {
-      if (!value(v) || v.empty()) return fail("--test-scene needs a folder");
-      o.testScene = v;
     } else {
       return fail("unknown option '" + args[i] + "'");
     }

@@ -17,7 +17,6 @@ struct GameOptions {
   std::string webRoot;    // empty: the shipped page
   std::string timeService;  // empty: the game's own server
   std::string caFile;       // empty: the system's certificates
-  std::string testScene;  // empty: the game; else a scene folder played with the page-test actions
 };
 
 struct ParsedOptions {

@@ -153,7 +153,6 @@ int RunProcess(const GameOptions& options, const ProcessHooks& hooks) {
   config.ios = options.ios;
   config.random = options.seed ? std::make_unique<engine::SeededRandom>(*options.seed)
                                : std::make_unique<engine::SeededRandom>();
-  if (!options.testScene.empty()) config.sceneDir = options.testScene;
   config.timeService = options.timeService;
   config.caFile = options.caFile;
 

@@ -2,7 +2,6 @@
 
 #include "app/GameSetup.h"
 #include "app/Options.h"
-#include "app/PageTest.h"
 #include "app/Process.h"
 #include "save/SaveData.h"
 
@@ -18,7 +17,7 @@ int main(int argc, char** argv) {
   }
 
   app::ProcessHooks hooks;
-  hooks.createGame = parsed.options.testScene.empty() ? app::CreateGame : app::CreatePageTestGame;
+  hooks.createGame = app::CreateGame;
   hooks.onShutdown = [](engine::Game& game) {
     // The whole game, so nothing done since the last month turn is lost; then whatever else is pending.
     if (auto* save = game.Find<kolvrane::SaveData>()) save->SaveOnShutdown();

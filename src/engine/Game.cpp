@@ -87,7 +87,7 @@ Game::Game(GameConfig config) {
   scene.onInputChanged = [this](InputField& f) { actions.RunText(f.onValueChanged, f.text()); };
   scene.onSliderChanged = [this](Slider& s) { actions.RunValue(s.onValueChanged, s.value()); };
 
-  auto problems = LoadScene(scene, config.sceneDir);
+  auto problems = config.sceneFiles ? LoadScene(scene, *config.sceneFiles) : LoadScene(scene, config.sceneDir);
   const auto contentProblems = content.Load(config.contentDir);
   problems.insert(problems.end(), contentProblems.begin(), contentProblems.end());
   if (!problems.empty()) throw SceneError(problems);

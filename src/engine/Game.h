@@ -9,6 +9,7 @@
 
 #include "engine/Actions.h"
 #include "engine/Content.h"
+#include "engine/DataFile.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
@@ -58,6 +59,9 @@ struct InputResult {
 
 struct GameConfig {
   std::string sceneDir = std::string(KOLVRANE_ASSETS_DIR) + "/scene";
+  // The scene's files already read (ReadSceneFiles), in place of reading sceneDir: a test program
+  // reads the shipped scene once for all its games.
+  std::shared_ptr<const std::vector<DataFile>> sceneFiles;
   std::string contentDir = std::string(KOLVRANE_ASSETS_DIR) + "/content";
   bool ios = false;
   std::unique_ptr<RandomSource> random;      // default: seeded at random

@@ -262,8 +262,9 @@ std::set<std::string> NamesOf(const Scene& scene) {
   return names;
 }
 
-void ReadSceneDocument(Scene& scene, const json& doc, const std::string& origin, std::vector<std::string>& problems) {
-  std::set<std::string> names = NamesOf(scene);
+// `names` are those the scene holds so far; the document's own join them.
+void ReadSceneDocument(Scene& scene, const json& doc, const std::string& origin, std::vector<std::string>& problems,
+                       std::set<std::string>& names) {
   Reader r{scene, origin, problems, names};
   r.ReadDocument(doc);
 }
@@ -272,15 +273,30 @@ void ReadSceneDocument(Scene& scene, const json& doc, const std::string& origin,
 
 std::vector<std::string> LoadSceneText(Scene& scene, const std::string& text, const std::string& origin) {
   std::vector<std::string> problems;
-  if (auto doc = ParseData(text, origin, problems)) ReadSceneDocument(scene, *doc, origin, problems);
+  std::set<std::string> names = NamesOf(scene);
+  if (auto doc = ParseData(text, origin, problems)) ReadSceneDocument(scene, *doc, origin, problems, names);
+  return problems;
+}
+
+std::vector<std::string> ReadSceneFiles(const std::string& dir, std::vector<DataFile>& files) {
+  std::vector<std::string> problems;
+  files = ReadDataFolder(dir, "scene", problems);
+  if (files.empty() && problems.empty()) problems.push_back(dir + ": no scene files");
+  return problems;
+}
+
+std::vector<std::string> LoadScene(Scene& scene, const std::vector<DataFile>& files) {
+  std::vector<std::string> problems;
+  std::set<std::string> names = NamesOf(scene);
+  for (const auto& f : files) ReadSceneDocument(scene, f.doc, f.name, problems, names);
   return problems;
 }
 
 std::vector<std::string> LoadScene(Scene& scene, const std::string& dir) {
-  std::vector<std::string> problems;
-  const auto files = ReadDataFolder(dir, "scene", problems);
-  if (files.empty() && problems.empty()) problems.push_back(dir + ": no scene files");
-  for (const auto& f : files) ReadSceneDocument(scene, f.doc, f.name, problems);
+  std::vector<DataFile> files;
+  std::vector<std::string> problems = ReadSceneFiles(dir, files);
+  const auto read = LoadScene(scene, files);
+  problems.insert(problems.end(), read.begin(), read.end());
   return problems;
 }
 

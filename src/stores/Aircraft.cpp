@@ -13,7 +13,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "Aircraft";
+constexpr const char* kWho = kAircraftDealer;
 constexpr const char* kStatLabel = "Escape Stat:";
 
 constexpr StoreSetup<Plane> kAircraftStore{
@@ -44,15 +44,11 @@ constexpr StoreSetup<Plane> kAircraftStore{
 
 }  // namespace
 
-Aircraft::Aircraft(engine::Game& game) : Store(game, aircraft, kAircraftStore) {}
+Aircraft::Aircraft(engine::Game& game) : Dealer(game, aircraft, kAircraftStore, kAircraftTypes) {}
 
 void Aircraft::Wire() {
-  WireStore(kWho);
-  FindSibling(game, playerScript, "Player", kWho);
-  FindSibling(game, gameManagerScript, "GameManager", kWho);
-
+  WireDealer(kWho);
   engine::Scene& scene = game.scene;
-  warrningDisplayText = &scene.RequireText("warrningDisplayText", kWho);
   buyAircraftNameDisplay = &scene.RequireText("buyAircraftNameDisplay", kWho);
   buyAircraftPriceDisplay = &scene.RequireText("buyAircraftPriceDisplay", kWho);
   buyAircraftAdvoidanceDisplay = &scene.RequireText("buyAircraftAdvoidanceDisplay", kWho);
@@ -65,41 +61,11 @@ void Aircraft::Wire() {
     sellEscapeBars[n] = &scene.RequireImage("sellEscapeBar" + std::to_string(n + 1), kWho).gameObject();
   }
 
-  for (std::size_t i = 0; i < kAircraftCount; ++i) {
-    const AircraftRow& row = kAircraftTypes[i];
-    const std::string s = row.stem;
-    const std::string x = engine::LowerFirst(s);
-    Plane& p = aircraft[i];
-    p.forSale = &scene.RequireButton(x + "ForSale", kWho);
-    p.ownedIcon = &scene.RequireObject(OwnedIconOf(row), kWho);
-    p.my = &scene.RequireButton("my" + s, kWho).gameObject();
-    p.isSelected = &scene.RequireObject(x + "IsSelected", kWho);
-    p.equiptedButton = &scene.RequireButton("equipted" + s + "Button", kWho).gameObject();
-    p.buyIcon = &scene.RequireImage("buy" + s + "Icon", kWho).gameObject();
-    p.buyButton = &scene.RequireButton("buy" + s + "Button", kWho);
-    p.closeBuyButton = &scene.RequireButton("closeBuy" + s + "Button", kWho).gameObject();
-    p.sellIcon = &scene.RequireImage("sell" + s + "Icon", kWho).gameObject();
-    p.closeSellButton = &scene.RequireButton("closeSell" + s + "Button", kWho).gameObject();
-    p.sellButton = &scene.RequireObject("sell" + s + "Button", kWho);
-    p.selectedCar = &scene.RequireButton("selected" + s + "Car", kWho).gameObject();
-  }
+  WireVehicles(kWho);
+  for (std::size_t i = 0; i < kAircraftCount; ++i)
+    aircraft[i].sellButton = &scene.RequireObject(WidgetsOf(kAircraftTypes[i]).sellButton, kWho);
 
-  myOnFoot = &scene.RequireButton("aircraftMyOnFoot", kWho).gameObject();
-  aircraftOnFootIsSelected = &scene.RequireObject("aircraftOnFootIsSelected", kWho);
-  equiptedOnFootButton = &scene.RequireButton("aircraftEquiptedOnFootButton", kWho).gameObject();
-  sellOnFootIcon = &scene.RequireImage("aircraftSellOnFootIcon", kWho).gameObject();
-  closeSellOnFootButton = &scene.RequireButton("aircraftCloseSellOnFootButton", kWho).gameObject();
-  selectedOnfootCar = &scene.RequireButton("aircraftSelectedOnfootCar", kWho).gameObject();
-  default_ = {.has = &hasOnFoot,
-              .isSelected = &onFootSelected,
-              .saveSelected = &saveAircraftOnFootSelected,
-              .selectedMarks = {aircraftOnFootIsSelected, equiptedOnFootButton},
-              .selectEntry = myOnFoot,
-              .ownedPicture = sellOnFootIcon,
-              .ownedScreenSelect = selectedOnfootCar,
-              .closeOwnedScreen = closeSellOnFootButton};
-
-  WireDefaultEntry(kWho, kAircraftOnFoot.stem);
+  WireOnFoot(kWho, kAircraftOnFootWidgets, &onFootSelected, &saveAircraftOnFootSelected, kAircraftOnFoot.stem);
 }
 
 // The table first, so that on foot's avoidance is the table's and not whatever the field held.
@@ -112,17 +78,6 @@ void Aircraft::Start() {
   onFootAvoidance = kAircraftOnFoot.avoidance;
   hasOnFoot = true;
   OnFootSelected();
-}
-
-std::string Aircraft::OperationItem(StoreOperation, std::size_t plane) const { return kAircraftTypes[plane].stem; }
-
-std::string Aircraft::OperationName(StoreOperation op, std::size_t plane) const {
-  return NameOf(OperationsOf(kAircraftTypes[plane]), op);
-}
-
-void Aircraft::BuyRefused(std::size_t plane) {
-  if (aircraft[plane].has) return;  // a second tap: the purchase is done
-  WarnNotEnoughCash(*warrningDisplayText);
 }
 
 void Aircraft::FillBuyScreen(std::size_t i) {
@@ -177,8 +132,6 @@ void Aircraft::ClearDefaultSellScreen() {
   sellAircraftAdvoidanceisplay->SetText("");
   ownedAircraftLifestyleDisplay->SetText("");
 }
-
-void Aircraft::OnBought(std::size_t i) { playerScript->currentLifestyle += aircraft[i].lifestyle; }
 
 // Chosen from the detail panel, the panel's choose control goes with the choice.
 void Aircraft::OnSelected(std::size_t i) {

@@ -6,13 +6,10 @@
 
 #include "engine/Game.h"
 #include "stores/AircraftTypes.h"
+#include "stores/Dealer.h"
 #include "stores/PurchaseInfo.h"
-#include "stores/Store.h"
 
 namespace kolvrane {
-
-class Player;
-class GameManager;
 
 // One aircraft, rows in AircraftType order, which is also the stored order (kAircraftTypes). The
 // per-aircraft names carry the stem, written here for the Learjet 45.
@@ -44,7 +41,7 @@ struct Plane {
 
 // The aircraft dealer: 14 aircraft bought once and kept, and which of them, or on foot, is the
 // choice for an escape by air. Its on foot is its own, apart from the car dealer's.
-class Aircraft : public Store<AircraftType, Plane, kAircraftCount> {
+class Aircraft : public Dealer<AircraftType, Plane, AircraftRow, kAircraftCount> {
  public:
   using Plane = kolvrane::Plane;
 
@@ -52,15 +49,9 @@ class Aircraft : public Store<AircraftType, Plane, kAircraftCount> {
   void Wire() override;
   void Start() override;
 
-  void OnFootSelected() { SelectDefault(); }
-  void OnFootDeSelected() { DeSelectDefault(); }
-  void OpenSellOnFootScreen() { OpenDefaultOwnedScreen(); }
-  void CloseSellOnFootScreen() { CloseDefaultOwnedScreen(); }
-
   std::array<Plane, kAircraftCount> aircraft{};
   Plane& Of(AircraftType type) { return aircraft[static_cast<std::size_t>(type)]; }
 
-  bool hasOnFoot = true;
   bool onFootSelected = false;
   std::int32_t saveAircraftOnFootSelected = 1;  // "PlayerSelectedAircraftOnFoot"
   float onFootAvoidance = kAircraftOnFoot.avoidance;
@@ -76,28 +67,11 @@ class Aircraft : public Store<AircraftType, Plane, kAircraftCount> {
   std::array<engine::GameObject*, 10> buyEscapeBars{};   // buyEscapeBar1 to buyEscapeBar10
   std::array<engine::GameObject*, 10> sellEscapeBars{};  // sellEscapeBar1 to sellEscapeBar10
 
-  // On foot's widgets; the scene names those the car dealer shares with an "aircraft" prefix.
-  engine::GameObject* myOnFoot = nullptr;
-  engine::GameObject* aircraftOnFootIsSelected = nullptr;
-  engine::GameObject* equiptedOnFootButton = nullptr;
-  engine::GameObject* sellOnFootIcon = nullptr;
-  engine::GameObject* closeSellOnFootButton = nullptr;
-  engine::GameObject* selectedOnfootCar = nullptr;
-
-  engine::Text* warrningDisplayText = nullptr;
-
-  Player* playerScript = nullptr;
-  GameManager* gameManagerScript = nullptr;
-
  protected:
-  std::string OperationItem(StoreOperation op, std::size_t plane) const override;
-  std::string OperationName(StoreOperation op, std::size_t plane) const override;
-  void BuyRefused(std::size_t plane) override;
   void FillBuyScreen(std::size_t plane) override;
   void ClearBuyScreen(std::size_t plane) override;
   void FillSellScreen(std::size_t plane) override;
   void ClearSellScreen(std::size_t plane) override;
-  void OnBought(std::size_t plane) override;
   void OnSelected(std::size_t plane) override;
   void ReportPurchase(std::size_t plane) override;
   void OnDefaultSelected(bool selected) override;

@@ -7,6 +7,7 @@
 #include "engine/Catalogue.h"
 #include "stores/StoreGate.h"
 #include "stores/StoreOperations.h"
+#include "stores/VehicleWidgets.h"
 #include "ui/Screens.h"
 
 namespace kolvrane {
@@ -121,6 +122,25 @@ struct AircraftOnFootRow {
   int bar;           // sellEscapeBar<bar>
 };
 inline constexpr AircraftOnFootRow kAircraftOnFoot{"OnFoot", "On Foot", 0.2f, 1};
+
+// The dealer whose actions the aircraft's buttons run ("Aircraft.BuyLearjet45").
+inline constexpr const char* kAircraftDealer = "Aircraft";
+
+// On foot's widgets: those the car dealer also has carry an "aircraft" prefix.
+inline constexpr OnFootWidgetNames kAircraftOnFootWidgets{.selectedMark = "aircraftOnFootIsSelected",
+                                                         .equiptedButton = "aircraftEquiptedOnFootButton",
+                                                         .my = "aircraftMyOnFoot",
+                                                         .sellIcon = "aircraftSellOnFootIcon",
+                                                         .selectedCar = "aircraftSelectedOnfootCar",
+                                                         .closeSellButton = "aircraftCloseSellOnFootButton"};
+
+inline VehicleWidgets WidgetsOf(const AircraftRow& a) {
+  VehicleWidgets w = VehicleWidgetsOf(a.stem);
+  w.ownedIcon = OwnedIconOf(a);
+  w.selectedMark = engine::LowerFirst(a.stem) + "IsSelected";
+  w.sellButton = "sell" + std::string(a.stem) + "Button";
+  return w;
+}
 
 // The operations of one aircraft, bound to the dealer's buttons and called by the save loader.
 inline ItemOperations OperationsOf(const AircraftRow& a) {

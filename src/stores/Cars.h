@@ -7,6 +7,7 @@
 #include "engine/Catalogue.h"
 #include "stores/StoreGate.h"
 #include "stores/StoreOperations.h"
+#include "stores/VehicleWidgets.h"
 #include "ui/Screens.h"
 
 namespace kolvrane {
@@ -113,6 +114,23 @@ struct CarOnFootRow {
 inline constexpr CarOnFootRow kCarOnFoot{"OnFoot", "On Foot", 0.2f, 1};
 
 // The operations of one vehicle, bound to the dealer's buttons and called by the save loader.
+// The dealer whose actions the vehicles' buttons run ("MotorCars.BuyScooter").
+inline constexpr const char* kCarDealer = "MotorCars";
+
+inline constexpr OnFootWidgetNames kCarOnFootWidgets{.selectedMark = "onFootSelected",
+                                                    .equiptedButton = "equiptedOnFootButton",
+                                                    .my = "myOnFoot",
+                                                    .sellIcon = "sellOnFootIcon",
+                                                    .selectedCar = "selectedOnfootCar",
+                                                    .closeSellButton = "closeSellOnFootButton"};
+
+inline VehicleWidgets WidgetsOf(const CarRow& c) {
+  VehicleWidgets w = VehicleWidgetsOf(c.stem);
+  w.ownedIcon = engine::LowerFirst(c.stem) + "OwnedIcon";
+  w.selectedMark = engine::LowerFirst(c.stem) + "Selected";
+  return w;
+}
+
 inline ItemOperations OperationsOf(const CarRow& c) {
   return ItemOperationsOf(c.stem, {c.buyOp, c.openBuyOp, c.closeBuyOp, c.openSellOp, c.closeSellOp});
 }

@@ -13,7 +13,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "MotorCars";
+constexpr const char* kWho = kCarDealer;
 constexpr const char* kStatLabel = "Escape Stat:";
 
 constexpr StoreSetup<Vehicle> kCarStore{
@@ -46,15 +46,11 @@ const char* SellName(const CarRow& c) { return c.sellName ? c.sellName : c.name;
 
 }  // namespace
 
-MotorCars::MotorCars(engine::Game& game) : Store(game, vehicles, kCarStore) {}
+MotorCars::MotorCars(engine::Game& game) : Dealer(game, vehicles, kCarStore, kCars) {}
 
 void MotorCars::Wire() {
-  WireStore(kWho);
-  FindSibling(game, playerScript, "Player", kWho);
-  FindSibling(game, gameManagerScript, "GameManager", kWho);
-
+  WireDealer(kWho);
   engine::Scene& scene = game.scene;
-  warrningDisplayText = &scene.RequireText("warrningDisplayText", kWho);
   buyCarNameDisplay = &scene.RequireText("buyCarNameDisplay", kWho);
   buyCarPriceDisplay = &scene.RequireText("buyCarPriceDisplay", kWho);
   buyCarSpeedDisplay = &scene.RequireText("buyCarSpeedDisplay", kWho);
@@ -67,39 +63,9 @@ void MotorCars::Wire() {
     sellSpeedBars[n] = &scene.RequireImage("sellSpeedBar" + std::to_string(n + 1), kWho).gameObject();
   }
 
-  for (std::size_t i = 0; i < kVehicleCount; ++i) {
-    const std::string s = kCars[i].stem;
-    const std::string x = engine::LowerFirst(s);
-    Vehicle& v = vehicles[i];
-    v.forSale = &scene.RequireButton(x + "ForSale", kWho);
-    v.ownedIcon = &scene.RequireObject(x + "OwnedIcon", kWho);
-    v.my = &scene.RequireButton("my" + s, kWho).gameObject();
-    v.selected = &scene.RequireObject(x + "Selected", kWho);
-    v.equiptedButton = &scene.RequireButton("equipted" + s + "Button", kWho).gameObject();
-    v.buyIcon = &scene.RequireImage("buy" + s + "Icon", kWho).gameObject();
-    v.buyButton = &scene.RequireButton("buy" + s + "Button", kWho);
-    v.closeBuyButton = &scene.RequireButton("closeBuy" + s + "Button", kWho).gameObject();
-    v.sellIcon = &scene.RequireImage("sell" + s + "Icon", kWho).gameObject();
-    v.selectedCar = &scene.RequireButton("selected" + s + "Car", kWho).gameObject();
-    v.closeSellButton = &scene.RequireButton("closeSell" + s + "Button", kWho).gameObject();
-  }
+  WireVehicles(kWho);
 
-  onFootSelectedMark = &scene.RequireObject("onFootSelected", kWho);
-  equiptedOnFootButton = &scene.RequireButton("equiptedOnFootButton", kWho).gameObject();
-  myOnFoot = &scene.RequireButton("myOnFoot", kWho).gameObject();
-  sellOnFootIcon = &scene.RequireImage("sellOnFootIcon", kWho).gameObject();
-  selectedOnfootCar = &scene.RequireButton("selectedOnfootCar", kWho).gameObject();
-  closeSellOnFootButton = &scene.RequireButton("closeSellOnFootButton", kWho).gameObject();
-  default_ = {.has = &hasOnFoot,
-              .isSelected = &isOnFootSelected,
-              .saveSelected = &saveOnFootSelected,
-              .selectedMarks = {onFootSelectedMark, equiptedOnFootButton},
-              .selectEntry = myOnFoot,
-              .ownedPicture = sellOnFootIcon,
-              .ownedScreenSelect = selectedOnfootCar,
-              .closeOwnedScreen = closeSellOnFootButton};
-
-  WireDefaultEntry(kWho, kCarOnFoot.stem);
+  WireOnFoot(kWho, kCarOnFootWidgets, &isOnFootSelected, &saveOnFootSelected, kCarOnFoot.stem);
 }
 
 // The table's values are the same in every game; the save's restore comes after and puts the
@@ -113,17 +79,6 @@ void MotorCars::Start() {
   onFootSpeed = kCarOnFoot.speed;
   hasOnFoot = true;
   OnFootSelected();
-}
-
-std::string MotorCars::OperationItem(StoreOperation, std::size_t vehicle) const { return kCars[vehicle].stem; }
-
-std::string MotorCars::OperationName(StoreOperation op, std::size_t vehicle) const {
-  return NameOf(OperationsOf(kCars[vehicle]), op);
-}
-
-void MotorCars::BuyRefused(std::size_t vehicle) {
-  if (vehicles[vehicle].has) return;  // a second tap: the purchase is done
-  WarnNotEnoughCash(*warrningDisplayText);
 }
 
 void MotorCars::FillBuyScreen(std::size_t i) {
@@ -172,8 +127,6 @@ void MotorCars::ClearDefaultSellScreen() {
   sellCarNameDisplay->SetText("");
   sellCarSpeedDisplay->SetText("");
 }
-
-void MotorCars::OnBought(std::size_t i) { playerScript->currentLifestyle += vehicles[i].lifestyle; }
 
 void MotorCars::OnSelected(std::size_t i) { carSpeed = vehicles[i].speed; }
 

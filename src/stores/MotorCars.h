@@ -6,13 +6,10 @@
 
 #include "engine/Game.h"
 #include "stores/Cars.h"
+#include "stores/Dealer.h"
 #include "stores/PurchaseInfo.h"
-#include "stores/Store.h"
 
 namespace kolvrane {
-
-class Player;
-class GameManager;
 
 inline constexpr std::size_t kVehicleCount = kCars.size();
 
@@ -46,7 +43,7 @@ struct Vehicle {
 // Mick's Motors: 27 vehicles bought once and kept, and which of them, or on foot, is in use. The
 // vehicle in use is the fight's escape chance by road (carSpeed) and decides whether the police
 // pull the player over (inCar).
-class MotorCars : public Store<CarType, Vehicle, kVehicleCount> {
+class MotorCars : public Dealer<CarType, Vehicle, CarRow, kVehicleCount> {
  public:
   using Vehicle = kolvrane::Vehicle;
 
@@ -54,16 +51,9 @@ class MotorCars : public Store<CarType, Vehicle, kVehicleCount> {
   void Wire() override;
   void Start() override;
 
-  // OnFootSelected and its like.
-  void OnFootSelected() { SelectDefault(); }
-  void OnFootDeSelected() { DeSelectDefault(); }
-  void OpenSellOnFootScreen() { OpenDefaultOwnedScreen(); }
-  void CloseSellOnFootScreen() { CloseDefaultOwnedScreen(); }
-
   std::array<Vehicle, kVehicleCount> vehicles{};
   Vehicle& Of(CarType type) { return vehicles[static_cast<std::size_t>(type)]; }
 
-  bool hasOnFoot = true;
   bool isOnFootSelected = false;
   std::int32_t saveOnFootSelected = 1;  // "PlayerSelectedOnFoot"
   float onFootSpeed = kCarOnFoot.speed;
@@ -80,28 +70,12 @@ class MotorCars : public Store<CarType, Vehicle, kVehicleCount> {
   std::array<engine::GameObject*, 10> buySpeedBars{};   // buySpeedBar1 to buySpeedBar10
   std::array<engine::GameObject*, 10> sellSpeedBars{};  // sellSpeedBar1 to sellSpeedBar10
 
-  // On foot's widgets.
-  engine::GameObject* onFootSelectedMark = nullptr;  // onFootSelected
-  engine::GameObject* equiptedOnFootButton = nullptr;
-  engine::GameObject* myOnFoot = nullptr;
-  engine::GameObject* sellOnFootIcon = nullptr;
-  engine::GameObject* selectedOnfootCar = nullptr;
-  engine::GameObject* closeSellOnFootButton = nullptr;
-
-  engine::Text* warrningDisplayText = nullptr;
-
-  Player* playerScript = nullptr;
-  GameManager* gameManagerScript = nullptr;
 
  protected:
-  std::string OperationItem(StoreOperation op, std::size_t vehicle) const override;
-  std::string OperationName(StoreOperation op, std::size_t vehicle) const override;
-  void BuyRefused(std::size_t vehicle) override;
   void FillBuyScreen(std::size_t vehicle) override;
   void ClearBuyScreen(std::size_t vehicle) override;
   void FillSellScreen(std::size_t vehicle) override;
   void ClearSellScreen(std::size_t vehicle) override;
-  void OnBought(std::size_t vehicle) override;
   void OnSelected(std::size_t vehicle) override;
   void ReportPurchase(std::size_t vehicle) override;
   void OnDefaultSelected(bool selected) override;

@@ -16,11 +16,11 @@ void StoreBase::WireSiblings(const char* who) {
 
 void StoreBase::BindOperation(const char* who, StoreOperation op, const std::string& item,
                               engine::Actions::Action action) {
-  game.actions.Register(std::string(who) + "." + StoreOperationName(op, item), std::move(action));
+  game.actions.Register(ActionName(who, StoreOperationName(op, item)), std::move(action));
 }
 
 void StoreBase::BindNamed(const char* who, const std::string& operation, engine::Actions::Action action) {
-  game.actions.Register(std::string(who) + "." + operation, std::move(action));
+  game.actions.Register(ActionName(who, operation), std::move(action));
 }
 
 void StoreBase::HoldCashTexts() { uiTextManagerScript->allowCashUpdateUI = false; }

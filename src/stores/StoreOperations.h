@@ -41,6 +41,11 @@ inline std::string StoreOperationName(StoreOperation op, std::string_view item, 
   return s;
 }
 
+// The action a button runs: the component that registers the operation, then the operation.
+inline std::string ActionName(std::string_view who, std::string_view operation) {
+  return std::string(who) + "." + std::string(operation);
+}
+
 // Every operation of one item; an item that is not equipped has no use for the last two.
 struct ItemOperations {
   std::string buy, openBuy, closeBuy, openSell, closeSell, selected, deSelected;

@@ -20,9 +20,9 @@
 #include "app/EventHub.h"
 #include "app/GameLoop.h"
 #include "app/GameSetup.h"
-#include "app/PageTest.h"
 #include "app/WebServer.h"
 #include "engine/Game.h"
+#include "support/PageTest.h"
 
 namespace app_test {
 
@@ -59,7 +59,7 @@ class TestServer {
       game_ = app::CreateGame(std::move(config));
     } else {
       config.sceneDir = TestSceneDir();
-      game_ = app::CreatePageTestGame(std::move(config));
+      game_ = testing_support::CreatePageTestGame(std::move(config));
     }
     game_->targetFrameRate = options.frameRate;
     loop_ = std::make_unique<app::GameLoop>(*game_, hub_);
@@ -375,6 +375,64 @@ class SseClient {
   bool zipped_ = false, zipEnded_ = false;
   std::size_t wireBytes_ = 0;
   z_stream z_{};
+};
+
+// Connections that hold the server's room, none with the player's key: `each` of headers sent a
+// byte at a time, of half a body, of silence and of event streams. Each reconnects when the server
+// drops it.
+class HostileClients {
+ public:
+  HostileClients(int port, const std::string& host, int each)
+      : port_(port),
+        slowHead_("GET /api/state HTTP/1.1\r\nHost: " + host + "\r\nX-Pad: " + std::string(4000, 'p')),
+        halfBody_("POST /api/tap HTTP/1.1\r\nHost: " + host +
+                  "\r\nContent-Type: application/json\r\nContent-Length: 8000\r\n\r\n" + std::string(4000, ' ')),
+        keylessStream_("GET /api/events HTTP/1.1\r\nHost: " + host + "\r\nAccept: text/event-stream\r\n\r\n") {
+    for (Kind k : {Trickle, HalfBody, Silent, Stream})
+      for (int i = 0; i < each; ++i) attackers_.push_back({k});
+    for (auto& a : attackers_) Open(a);
+  }
+  ~HostileClients() {
+    for (auto& a : attackers_) close(a.socket);
+  }
+  HostileClients(const HostileClients&) = delete;
+  HostileClients& operator=(const HostileClients&) = delete;
+
+  // One round: the dropped reconnect, the tricklers send a byte more.
+  void Pass() {
+    std::vector<pollfd> polls;
+    for (const auto& a : attackers_) polls.push_back({a.socket, POLLIN, 0});
+    poll(polls.data(), polls.size(), 0);
+    for (std::size_t i = 0; i < attackers_.size(); ++i) {
+      Attacker& a = attackers_[i];
+      if (polls[i].revents) {
+        close(a.socket);
+        Open(a);
+      } else if (a.kind == Trickle && a.sent < slowHead_.size()) {
+        a.sent += static_cast<std::size_t>(std::max<ssize_t>(0, send(a.socket, &slowHead_[a.sent], 1, MSG_NOSIGNAL)));
+      }
+    }
+  }
+  std::size_t connections() const { return connections_; }
+
+ private:
+  enum Kind { Trickle, HalfBody, Silent, Stream };
+  struct Attacker {
+    Kind kind;
+    int socket = -1;
+    std::size_t sent = 0;
+  };
+  void Open(Attacker& a) {
+    a.socket = Connect(port_);
+    a.sent = 0;
+    ++connections_;
+    if (a.kind == HalfBody) send(a.socket, halfBody_.data(), halfBody_.size(), MSG_NOSIGNAL);
+    if (a.kind == Stream) send(a.socket, keylessStream_.data(), keylessStream_.size(), MSG_NOSIGNAL);
+  }
+  int port_;
+  std::string slowHead_, halfBody_, keylessStream_;
+  std::vector<Attacker> attackers_;
+  std::size_t connections_ = 0;
 };
 
 }  // namespace app_test

@@ -56,7 +56,7 @@ class Commit : public ::testing::Test {
     config.sceneDir = app_test::TestSceneDir();
     config.random = std::make_unique<engine::SeededRandom>(1);
     config.storeBackend = std::make_unique<GatedBackend>(gate);
-    game = app::CreatePageTestGame(std::move(config));
+    game = testing_support::CreatePageTestGame(std::move(config));
     loop = std::make_unique<app::GameLoop>(*game, hub);
     loop->Start();
     auto r = loop->Call([this](engine::Game&) { stream = hub.Subscribe("first"); });
@@ -168,7 +168,7 @@ TEST_F(Commit, AFailedWriteShowsTheNoticeOnceAndTheNextWriteThatWorksHidesIt) {
   config.sceneDir = app_test::TestSceneDir();
   config.random = std::make_unique<engine::SeededRandom>(1);
   config.storeBackend = std::make_unique<engine::SqliteBackend>(path);
-  auto game = app::CreatePageTestGame(std::move(config));
+  auto game = testing_support::CreatePageTestGame(std::move(config));
   app::EventHub hub;
   app::GameLoop loop(*game, hub);
   loop.Start();

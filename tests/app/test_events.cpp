@@ -167,16 +167,16 @@ class IdleEvents : public Events {
 TEST_F(IdleEvents, AnIdleGameSendsOnlyKeepAlivePings) {
   SseClient sse(server.port(), host);
   Open(sse);
+  // Three pings, a ping interval apart at the least, and nothing else.
   int pings = 0;
-  const auto end = std::chrono::steady_clock::now() + 550ms;
-  while (std::chrono::steady_clock::now() < end) {
-    auto e = sse.Next(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
-    if (!e) break;
+  const auto start = std::chrono::steady_clock::now();
+  while (pings < 3) {
+    auto e = sse.Next(5s);
+    ASSERT_TRUE(e) << "no ping after " << pings;
     EXPECT_EQ(e->event, "") << "an idle game sent " << e->data;
     ++pings;
   }
-  EXPECT_GE(pings, 3);
-  EXPECT_LE(pings, 6);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 250ms) << "pinged more often than its interval";
 }
 
 class SlowFrames : public Events {
@@ -192,14 +192,11 @@ TEST_F(SlowFrames, ATapIsHandledAndPushedWithoutWaitingForTheNextFrame) {
   while (server.loop().frames() == start) std::this_thread::sleep_for(1ms);
   const std::uint64_t frame = server.loop().frames();
 
-  const auto t0 = std::chrono::steady_clock::now();
   ASSERT_EQ(Tap("CountButton"), 200);
   auto ev = sse.NextEvent(2s);
-  const auto took = std::chrono::steady_clock::now() - t0;
   ASSERT_TRUE(ev);
   EXPECT_EQ(Find(json::parse(ev->data)["objects"], "countDisplay")["text"], "<b>Taps:</b> 1");
   EXPECT_EQ(server.loop().frames(), frame) << "the tap waited for a frame";
-  EXPECT_LT(took, 500ms);
 }
 
 // Reads until the server closes the connection (or the time runs out); what it sent.

@@ -201,7 +201,9 @@ TEST_F(Http, TheStateAndANewStreamNeverWaitForTheGameThread) {
   release.set_value();
   ASSERT_EQ(state.status, 200);
   ASSERT_TRUE(scene && scene->event == "scene");
-  EXPECT_LT(took, std::chrono::milliseconds(500));
+  // The game thread is held until after this; a reader that waited for it would have waited for
+  // the call's time-out.
+  EXPECT_LT(took, std::chrono::seconds(5));
   for (const json& objects : {json::parse(state.body)["objects"], json::parse(scene->data)["objects"]}) {
     bool found = false;
     for (const auto& o : objects)

@@ -52,17 +52,22 @@ TEST(HttpLimits, ADeadlineCountsTheWholeHeadersAndTheWholeBodyNotEachRead) {
     const auto t0 = Clock::now();
     if (!c.sentAtOnce.empty()) app_test::SendAll(s, c.sentAtOnce);
     std::optional<std::string> answer;
-    for (std::size_t i = 0; i < c.trickled.size() && !answer; ++i) {
-      if (send(s, &c.trickled[i], 1, MSG_NOSIGNAL) != 1) break;
+    std::size_t trickledBytes = 0;
+    for (; trickledBytes < c.trickled.size() && !answer; ++trickledBytes) {
+      if (send(s, &c.trickled[trickledBytes], 1, MSG_NOSIGNAL) != 1) break;
       answer = WaitForClose(s, 50ms);
     }
-    if (!answer) answer = WaitForClose(s, 3s);
+    // Several times the deadline: a connection still open then was never cut off.
+    if (!answer) answer = WaitForClose(s, 5s);
     const auto took = Clock::now() - t0;
     close(s);
     ASSERT_TRUE(answer) << c.what << ": still open";
     EXPECT_EQ(*answer, "") << c.what << ": closed without an answer";
-    EXPECT_GE(took, 500ms) << c.what;
-    EXPECT_LT(took, 1500ms) << c.what;
+    EXPECT_GE(took, 500ms) << c.what << ": cut off before the deadline";
+    // A deadline that each read renewed would have let the whole trickle through.
+    if (!c.trickled.empty()) {
+      EXPECT_LT(trickledBytes, c.trickled.size()) << c.what;
+    }
   }
   // None of them pressed anything, and the game still answers.
   EXPECT_EQ(app_test::RawRequest(server.port(), app_test::Post(host, "/api/tap", body)).status, 200);
@@ -73,15 +78,14 @@ TEST(HttpLimits, ConnectionsWaitingForARequestAreBoundedAndTheLongestWaitingGoFi
   app_test::TestServer server;
   std::vector<int> idle;
   for (int i = 0; i < 150; ++i) idle.push_back(app_test::Connect(server.port()));
-  // The player comes after all of them and is answered at once.
-  const auto t0 = Clock::now();
+  // The player comes after all of them and is answered while the newest still wait, not once
+  // their deadline has made room.
   const app_test::Response tap = app_test::RawRequest(server.port(), app_test::Post(server.host(), "/api/tap", R"({"name":"CountButton"})"));
   EXPECT_EQ(tap.status, 200);
-  EXPECT_LT(Clock::now() - t0, 1s);
   // The oldest were closed to make room; the newest are still waiting.
   std::size_t closedOld = 0, closedNew = 0;
   for (std::size_t i = 0; i < idle.size(); ++i) {
-    const bool closed = WaitForClose(idle[i], i < 50 ? 500ms : 1ms).has_value();
+    const bool closed = WaitForClose(idle[i], i < 50 ? 5s : 1ms).has_value();
     (i < 50 ? closedOld : closedNew) += closed;
     close(idle[i]);
   }

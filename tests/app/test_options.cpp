@@ -15,7 +15,7 @@ TEST(Options, DefaultsAndEveryOption) {
 
   const app::ParsedOptions all = app::ParseOptions({"--host", "0.0.0.0", "--port=0", "--save", "/tmp/s.db", "--seed",
                                                     "18446744073709551615", "--ios", "--open", "--web-root=/w",
-                                                    "--test-scene", "/t", "--time-service", "https://time.test", "--ca-file", "/c.pem"});
+                                                    "--time-service", "https://time.test", "--ca-file", "/c.pem"});
   ASSERT_EQ(all.error, "");
   EXPECT_EQ(all.options.host, "0.0.0.0");
   EXPECT_EQ(all.options.port, 0);
@@ -24,7 +24,6 @@ TEST(Options, DefaultsAndEveryOption) {
   EXPECT_TRUE(all.options.ios);
   EXPECT_TRUE(all.options.open);
   EXPECT_EQ(all.options.webRoot, "/w");
-  EXPECT_EQ(all.options.testScene, "/t");
   EXPECT_EQ(all.options.timeService, "https://time.test");
   EXPECT_EQ(all.options.caFile, "/c.pem");
   EXPECT_TRUE(app::ParseOptions({"--help"}).help);
@@ -35,6 +34,7 @@ TEST(Options, MistakesAreReportedNotGuessed) {
       {"--port"},          {"--port", "65536"}, {"--port", "-1"},   {"--port", "80a"}, {"--port", ""},
       {"--seed", "-3"},    {"--seed", "x"},     {"--host", ""},     {"--save"},        {"--ios=yes"},
       {"--frobnicate"},    {"8080"},            {"--web-root="},
+      {"--test-scene", "tests/app/scene"},  // the page-test scene is the test program's, not the game's
   };
   for (const auto& args : cases) {
     std::string joined;

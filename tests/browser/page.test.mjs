@@ -1,6 +1,7 @@
 // The page in Debian's chromium, driven by playwright-core, against the real kolvrane process.
 //
 //   KOLVRANE_BIN          the kolvrane binary (required)
+//   KOLVRANE_TEST_SCENE_BIN  the same process on the page-test scene (required)
 //   KOLVRANE_SCREENSHOTS  where screenshots go (default: screenshots/ beside the binary)
 //   CHROMIUM              the browser (default: chromium or chromium-browser found on PATH)
 
@@ -356,8 +357,9 @@ const money = (text) => Number(text.replace(/[^\d-]/g, ''));
 const DRUG_STEMS = ['Crack', 'Cocaine', 'Ecstasy', 'Hashish', 'Heroin', 'Ice', 'Ketamine', 'Lean', 'Lsd', 'Mushrooms',
   'Morphine', 'Speed', 'Weed', 'Xanax'];
 
-test('the month loop on a phone and a desktop: pinned bar, cards, roles, switches', async () => {
-  for (const [name, viewport, hasTouch] of [['phone', { width: 390, height: 844 }, true], ['desktop', { width: 1280, height: 800 }, false]]) {
+// The month loop on each screen given as [name, viewport, hasTouch].
+async function monthLoop(...screens) {
+  for (const [name, viewport, hasTouch] of screens) {
     const game = await startGame(['--port', '0', '--save', path.join(tmp, `loop-${name}.db`), '--seed', '11']);
     games.push(game);
     const context = await browser.newContext({ viewport, deviceScaleFactor: 1, hasTouch });
@@ -630,7 +632,13 @@ test('the month loop on a phone and a desktop: pinned bar, cards, roles, switche
     await context.close();
     assert.equal(await stopGame(game), 0);
   }
-});
+}
+
+// A test a screen, so that they run side by side.
+test('the month loop on a phone: pinned bar, cards, roles, switches',
+  () => monthLoop(['phone', { width: 390, height: 844 }, true]));
+test('the month loop on a desktop: pinned bar, cards, roles, switches',
+  () => monthLoop(['desktop', { width: 1280, height: 800 }, false]));
 
 // What the wire carries, as the kernel counts it for the game's port: the first load, and an idle home
 // screen. (The browser's own count leaves out a stream that is still open.)

@@ -2,6 +2,7 @@
 // game's restarts, hears what happened to the save, and tells the game when it is hidden.
 //
 //   KOLVRANE_BIN   the kolvrane binary (required)
+//   KOLVRANE_TEST_SCENE_BIN  the same process on the page-test scene (required)
 //   CHROMIUM       the browser (default: chromium or chromium-browser found on PATH)
 
 import { test, before, after } from 'node:test';

@@ -8,6 +8,8 @@ import path from 'node:path';
 import { chromium } from 'playwright-core';
 
 const bin = process.env.KOLVRANE_BIN;
+// The same process on the page-test scene, for the games started with --test-scene.
+const testSceneBin = process.env.KOLVRANE_TEST_SCENE_BIN;
 
 function findChromium() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -26,6 +28,7 @@ function findChromium() {
 // Debian's chromium, headless, reaching nothing but this machine's own server.
 export async function launchBrowser() {
   assert.ok(bin && fs.existsSync(bin), 'set KOLVRANE_BIN to the kolvrane binary');
+  assert.ok(testSceneBin && fs.existsSync(testSceneBin), 'set KOLVRANE_TEST_SCENE_BIN to the kolvrane_test_scene binary');
   const executablePath = findChromium();
   assert.ok(executablePath, 'chromium not found: install Debian\'s chromium or set CHROMIUM');
   return chromium.launch({
@@ -39,9 +42,9 @@ export async function launchBrowser() {
   });
 }
 
-// Starts KOLVRANE_BIN and waits for the address it prints, key and all.
+// Starts KOLVRANE_BIN (KOLVRANE_TEST_SCENE_BIN on the page-test scene) and waits for the address it prints, key and all.
 export async function startGame(args) {
-  const proc = spawn(bin, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  const proc = spawn(args.includes('--test-scene') ? testSceneBin : bin, args, { stdio: ['ignore', 'pipe', 'pipe'] });
   let out = '';
   let err = '';
   proc.stderr.on('data', (d) => { err += d; });

@@ -548,7 +548,8 @@ TEST_F(StoreTest, SqliteALockedFileFailsAWriteOutAtOnceAndTheNextWritesEverythin
     store.SetString(lock, "written");
     const auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(store.WriteOut());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100));
+    // Well within the patient wait of an open, which a write-out must not make.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, engine::kPatientLockWait / 2);
     EXPECT_TRUE(store.HasPendingChanges());
     EXPECT_NE(store.saveProblem().find("database is locked"), std::string::npos) << store.saveProblem();
     EXPECT_TRUE(Log::Contains("The game could not be saved: "));

@@ -141,8 +141,8 @@ TEST(LockedSave, AMonthTurnIsNotHeldUpAndTheNextWriteOutWritesEverything) {
   using Us = std::chrono::microseconds;
   testing::Test::RecordProperty("month_turn_unlocked_us", std::to_string(std::chrono::duration_cast<Us>(unlocked).count()));
   testing::Test::RecordProperty("month_turn_locked_us", std::to_string(std::chrono::duration_cast<Us>(locked).count()));
-  // The lock costs a few milliseconds of waiting at most, where it cost seconds.
-  EXPECT_LT(locked, unlocked + std::chrono::milliseconds(100));
+  // The lock costs a few milliseconds of waiting at most, not the patient wait of an open.
+  EXPECT_LT(locked, unlocked + engine::kPatientLockWait / 2);
   EXPECT_TRUE(h->store().HasPendingChanges());
   EXPECT_TRUE(h->Logged("The game could not be saved: "));
   EXPECT_NE(h->store().saveProblem().find("database is locked"), std::string::npos) << h->store().saveProblem();

@@ -425,17 +425,18 @@ TEST_F(SaveTest, MoneyComesBackFromEitherStoredFormat) {
 
 // ---- Damaged stores: each loads, plays a month and stores a game that loads cleanly. ----
 
-TEST_F(SaveTest, ADamagedStoreLoadsWithValidValuesAndSaysWhatItReplaced) {
-  using Check = std::function<void(Harness&)>;
-  struct Case {
-    const char* key;  // the key the log must name
-    std::function<void(Disk&)> damage;
-    Check check;
-  };
+struct Damage {
+  const char* key;  // the key the log must name
+  std::function<void(Disk&)> damage;
+  std::function<void(Harness&)> check;
+};
+
+// A row a test, so that ctest runs the rows side by side.
+std::vector<Damage> Damages() {
   auto set = [](const char* key, engine::StoreValue v) { return [key, v](Disk& d) { d[key] = v; }; };
   auto erase = [](const char* key) { return [key](Disk& d) { d.erase(key); }; };
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  const Case cases[] = {
+  return {
       {"PlayerCash", set("PlayerCash", std::string("12,000")),
        [](Harness& h) { EXPECT_EQ(h.Get<Finances>().cash, 0); }},
       {"PlayerCash", set("PlayerCash", std::string("99999999999999999999")),
@@ -507,26 +508,32 @@ TEST_F(SaveTest, ADamagedStoreLoadsWithValidValuesAndSaysWhatItReplaced) {
          EXPECT_EQ(lawyers.save, (std::array<std::int32_t, 4>{1, 0, 0, 0})) << "the free lawyer is hired";
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    disk->values.clear();
-    StoreAFirstMonth();
-    c.damage(disk->values);
-    {
-      auto h = Launch();
-      const auto lines = Replacements();
-      bool named = false;
-      for (const std::string& line : lines) named = named || line.find(c.key) != std::string::npos;
-      EXPECT_TRUE(named) << (lines.empty() ? "nothing replaced" : lines.front());
-      c.check(*h);
-      h->Step();
-      h->Press("AdvanceButton");
-      h->Step();
-    }
-    auto h = Launch();
-    EXPECT_TRUE(Replacements().empty()) << Replacements().front();
-  }
 }
+
+class DamagedStore : public SaveTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStore, LoadsWithValidValuesAndSaysWhatItReplaced) {
+  const Damage& c = GetParam();
+  StoreAFirstMonth();
+  c.damage(disk->values);
+  {
+    auto h = Launch();
+    const auto lines = Replacements();
+    bool named = false;
+    for (const std::string& line : lines) named = named || line.find(c.key) != std::string::npos;
+    EXPECT_TRUE(named) << (lines.empty() ? "nothing replaced" : lines.front());
+    c.check(*h);
+    h->Step();
+    h->Press("AdvanceButton");
+    h->Step();
+  }
+  auto h = Launch();
+  EXPECT_TRUE(Replacements().empty()) << Replacements().front();
+}
+INSTANTIATE_TEST_SUITE_P(SaveTest, DamagedStore, ::testing::ValuesIn(Damages()),
+                         [](const ::testing::TestParamInfo<Damage>& info) {
+                           return std::to_string(info.index) + "_" + info.param.key;
+                         });
 
 }  // namespace
 

@@ -4,13 +4,33 @@
 
 #include <cmath>
 
+#include "engine/SceneLoader.h"
+
 namespace testing_support {
+
+namespace {
+
+// The shipped scene, read once for every game of the test program. Left to each game to read
+// while it has problems, so that every game reports them.
+std::shared_ptr<const std::vector<engine::DataFile>> ShippedScene() {
+  static const auto files = [] {
+    auto read = std::make_shared<std::vector<engine::DataFile>>();
+    const bool clean = engine::ReadSceneFiles(engine::GameConfig().sceneDir, *read).empty();
+    return clean ? std::shared_ptr<const std::vector<engine::DataFile>>(std::move(read)) : nullptr;
+  }();
+  return files;
+}
+
+}  // namespace
 
 Harness::Harness(HarnessOptions options) : frameTime(options.frameTime) {
   engine::Log::SetEcho(false);
   engine::Log::Clear();
   engine::GameConfig config;
-  if (!options.sceneDir.empty()) config.sceneDir = options.sceneDir;
+  if (!options.sceneDir.empty())
+    config.sceneDir = options.sceneDir;
+  else
+    config.sceneFiles = ShippedScene();
   if (!options.contentDir.empty()) config.contentDir = options.contentDir;
   config.ios = options.ios;
   if (options.random) {
@@ -77,6 +97,12 @@ engine::Vec2 Harness::Position(const std::string& name) { return Object(name).re
 engine::ScriptedRandom& Harness::random() {
   if (!random_) throw std::runtime_error("this harness draws from a seeded source; pass options.random");
   return *random_;
+}
+
+void PutAwayWhatCovers(engine::Game& game, const std::string& widget) {
+  const engine::GameObject& o = game.scene.RequireObject(widget);
+  while (const engine::GameObject* layer = game.CoveringLayer(o))
+    for (engine::GameObject* panel : game.scene.RequireObject(layer->name()).children()) panel->SetActive(false);
 }
 
 }  // namespace testing_support

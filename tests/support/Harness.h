@@ -86,6 +86,10 @@ class Harness {
   std::unique_ptr<engine::Game> game_;
 };
 
+// What a turn or a tap opened over `widget` (an encounter, a rumour, a notice) is put away, as the
+// player would before tapping it, which the page would otherwise refuse as covered.
+void PutAwayWhatCovers(engine::Game& game, const std::string& widget);
+
 // The in-memory backend a test can keep across two games, as a player's phone keeps its store.
 class SharedMemoryBackend : public engine::StoreBackend {
  public:

@@ -1,4 +1,4 @@
-#include "app/CatalogueExport.h"
+#include "CatalogueExport.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -205,6 +205,39 @@ json Operations(const ItemOperations& o) {
           {"openSell", o.openSell}, {"closeSell", o.closeSell}, {"selected", o.selected}};
 }
 
+// A dealer's vehicle: its widgets and the actions its buttons run, named as the dealer names them.
+json Widgets(const VehicleWidgets& w) {
+  json out = {{"forSale", w.forSale},   {"ownedIcon", w.ownedIcon},       {"selectedMark", w.selectedMark},
+              {"my", w.my},             {"equiptedButton", w.equiptedButton}, {"buyIcon", w.buyIcon},
+              {"buyButton", w.buyButton}, {"closeBuyButton", w.closeBuyButton}, {"sellIcon", w.sellIcon},
+              {"closeSellButton", w.closeSellButton}, {"selectedCar", w.selectedCar}};
+  if (!w.sellButton.empty()) out["sellButton"] = w.sellButton;
+  return out;
+}
+
+json Actions(const char* who, const ItemOperations& o) {
+  json out = Operations(o);
+  for (auto& operation : out) operation = ActionName(who, operation.get<std::string>());
+  return out;
+}
+
+// On foot: its name and rating, its widgets and the actions of its buttons.
+template <class Row>
+json OnFoot(const char* who, const Row& row, const OnFootWidgetNames& w) {
+  const char* stem = row.stem;
+  json actions = json::object();
+  for (const auto& [key, op] : {std::pair{"selected", StoreOperation::Selected},
+                                {"openSell", StoreOperation::OpenSellScreen},
+                                {"closeSell", StoreOperation::CloseSellScreen}})
+    actions[key] = ActionName(who, StoreOperationName(op, stem));
+  return {{"name", row.name},
+          {"bar", row.bar},
+          {"widgets",
+           {{"selectedMark", w.selectedMark}, {"equiptedButton", w.equiptedButton}, {"my", w.my},
+            {"sellIcon", w.sellIcon}, {"selectedCar", w.selectedCar}, {"closeSellButton", w.closeSellButton}}},
+          {"actions", actions}};
+}
+
 // The vehicles with the panel of the menu that lists each.
 json Cars() {
   json rows = json::array();
@@ -215,7 +248,9 @@ json Cars() {
                     {"bar", c.bar},
                     {"cost", c.cost},
                     {"menu", ScreenInfo(CarMenuOf(c.menu).screen).panel},
-                    {"operations", Operations(OperationsOf(c))}});
+                    {"operations", Operations(OperationsOf(c))},
+                    {"widgets", Widgets(WidgetsOf(c))},
+                    {"actions", Actions(kCarDealer, OperationsOf(c))}});
   return rows;
 }
 
@@ -226,9 +261,10 @@ json AircraftRows() {
                     {"name", a.name},
                     {"bar", a.bar},
                     {"cost", a.cost},
-                    {"ownedIcon", OwnedIconOf(a)},
                     {"section", ScreenInfo(AircraftCategoryOf(a.category).screen).panel},
-                    {"operations", Operations(OperationsOf(a))}});
+                    {"operations", Operations(OperationsOf(a))},
+                    {"widgets", Widgets(WidgetsOf(a))},
+                    {"actions", Actions(kAircraftDealer, OperationsOf(a))}});
   return rows;
 }
 
@@ -444,9 +480,9 @@ json ExportCatalogues() {
           {"menuEntries", MenuEntries()},
           {"businesses", Businesses()},
           {"cars", Cars()},
-          {"carOnFoot", {{"name", kCarOnFoot.name}, {"bar", kCarOnFoot.bar}}},
+          {"carOnFoot", OnFoot(kCarDealer, kCarOnFoot, kCarOnFootWidgets)},
           {"aircraft", AircraftRows()},
-          {"aircraftOnFoot", {{"name", kAircraftOnFoot.name}, {"bar", kAircraftOnFoot.bar}}},
+          {"aircraftOnFoot", OnFoot(kAircraftDealer, kAircraftOnFoot, kAircraftOnFootWidgets)},
           {"drivingQuestions", DrivingQuestions()},
           {"drivingTestCost", DrivingLicence::kCost},
           {"pilotLicenceCost", AircraftLicence::kCost},

@@ -1,8 +1,8 @@
-#include "app/PageTest.h"
+#include "support/PageTest.h"
 
 #include <stdexcept>
 
-namespace app {
+namespace testing_support {
 
 namespace {
 constexpr const char* kTapsKey = "pageTest.taps";
@@ -57,4 +57,4 @@ std::unique_ptr<engine::Game> CreatePageTestGame(engine::GameConfig config) {
   return game;
 }
 
-}  // namespace app
+}  // namespace testing_support

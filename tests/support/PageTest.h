@@ -3,10 +3,10 @@
 
 #include "engine/Game.h"
 
-namespace app {
+namespace testing_support {
 
 // The actions of the small scene that tests the page and the HTTP interface against known widgets
-// while the game's own scene is still being built (tests/app/scene, `kolvrane --test-scene`).
+// while the game's own scene is still being built (tests/app/scene, `kolvrane_test_scene --test-scene`).
 // It keeps its tap count and typed name in the store, so a restart shows what was saved.
 class PageTest : public engine::Component {
  public:
@@ -31,4 +31,4 @@ class PageTest : public engine::Component {
 // The page-test scene's game: no game components, only PageTest.
 std::unique_ptr<engine::Game> CreatePageTestGame(engine::GameConfig config);
 
-}  // namespace app
+}  // namespace testing_support
