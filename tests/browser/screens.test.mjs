@@ -4,6 +4,8 @@
 //
 //   KOLVRANE_BIN          the kolvrane binary (required)
 //   KOLVRANE_SCREENSHOTS  where screenshots go (default: screenshots/ beside the binary)
+//   KOLVRANE_SCREEN_SIZES the sizes to walk at, comma-separated (default: all of them); the walk
+//                         taps at the first, so each size can be a run of its own, side by side
 //   CHROMIUM              the browser (default: chromium or chromium-browser found on PATH)
 
 import { test, before, after } from 'node:test';
@@ -40,8 +42,11 @@ let game;
 
 before(async () => {
   browser = await launchBrowser();
-  fs.rmSync(shots, { recursive: true, force: true });
+  // Runs at other sizes may be writing beside this one: only this run's own pictures go.
   fs.mkdirSync(shots, { recursive: true });
+  for (const f of fs.readdirSync(shots)) {
+    if (SIZES.some(([size]) => f.endsWith(`-${size}.png`))) fs.rmSync(path.join(shots, f), { force: true });
+  }
   tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'kolvrane-screens-'));
 });
 
@@ -187,8 +192,11 @@ const shown = (page, panel) => page.evaluate((n) => document.querySelector(`[dat
 
 // The sizes each screen is checked at: the phone the walk taps on first, then a small phone and a
 // desktop window (checked, not photographed: its phone-shaped view is the first phone's).
-const SIZES = [['390x844', { width: 390, height: 844 }], ['360x640', { width: 360, height: 640 }],
+const ALL_SIZES = [['390x844', { width: 390, height: 844 }], ['360x640', { width: 360, height: 640 }],
   ['desktop', { width: 1280, height: 800 }]];
+const chosen = process.env.KOLVRANE_SCREEN_SIZES?.split(',').filter(Boolean);
+const SIZES = chosen ? ALL_SIZES.filter(([size]) => chosen.includes(size)) : ALL_SIZES;
+if (SIZES.length === 0) throw new Error(`no size among ${process.env.KOLVRANE_SCREEN_SIZES}`);
 
 async function resize(page, viewport) {
   await page.setViewportSize(viewport);
@@ -252,7 +260,7 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   const save = path.join(tmp, 'rich.db');
   game = await startGame(['--port', '0', '--save', save, '--seed', '7']);
   // Less motion: the panels stand where they go at once, so the walk need not wait for them.
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: true,
+  const context = await browser.newContext({ viewport: SIZES[0][1], deviceScaleFactor: 1, hasTouch: true,
     reducedMotion: 'reduce' });
   const page = await context.newPage();
   const errors = [];
@@ -363,7 +371,7 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   const launcher = byName(page, 'OpenGameMenuButton');
   assert.equal(await launcher.textContent(), 'Show Menu');
   assert.ok(await launcher.isVisible(), 'nothing shows the home screen again');
-  await page.screenshot({ path: path.join(shots, 'homeHidden-390x844.png') });
+  await page.screenshot({ path: path.join(shots, `homeHidden-${SIZES[0][0]}.png`) });
   await launcher.click();
   assert.equal((await settle(page))?.name, 'gameMenuScreen');
   assert.deepEqual(faults, []);
