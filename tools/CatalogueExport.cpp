@@ -108,6 +108,7 @@ json Labs() {
                     {"name", LabName(l, false)},
                     {"drug", DrugOf(l.drug).stem},
                     {"rank", RankOf(l.rank).stem},
+                    {"cost", l.price},
                     {"gateOperation", LabGateOperation(l)}});
   return rows;
 }
@@ -193,6 +194,7 @@ json Businesses() {
     rows.push_back({{"stem", b.stem},
                     {"name", b.buyName},
                     {"ownedName", b.ownedName},
+                    {"cost", b.cost},
                     {"upgradeCompleteIcon", n.upgradeCompleteIcon},
                     {"operations",
                      {{"buy", n.buy},
@@ -267,6 +269,7 @@ json Cars() {
                     {"name", c.name},
                     {"sellName", c.sellName ? c.sellName : c.name},
                     {"bar", c.bar},
+                    {"cost", c.cost},
                     {"menu", ScreenInfo(CarMenuOf(c.menu).screen).panel},
                     {"operations", Operations(OperationsOf(c))},
                     {"widgets", Widgets(WidgetsOf(c))},
@@ -280,6 +283,7 @@ json AircraftRows() {
     rows.push_back({{"stem", a.stem},
                     {"name", a.name},
                     {"bar", a.bar},
+                    {"cost", a.cost},
                     {"section", ScreenInfo(AircraftCategoryOf(a.category).screen).panel},
                     {"operations", Operations(OperationsOf(a))},
                     {"widgets", Widgets(WidgetsOf(a))},
@@ -318,6 +322,7 @@ json Weapons() {
                     {"lowerStem", FieldStemOf(w)},
                     {"name", w.name},
                     {"sold", w.type.has_value()},
+                    {"cost", w.cost},
                     {"weaponClass", static_cast<int>(w.weaponClass)},
                     {"ammoLabelStem", engine::Spelled(w.ammoLabelStem, w.stem)},
                     {"operations", {{"buy", o.buy}, {"openBuy", o.openBuy}, {"closeBuy", o.closeBuy},
@@ -331,6 +336,7 @@ json Jewels() {
   for (const JewelRow& j : kJewels)
     rows.push_back({{"stem", j.stem},
                     {"name", j.name},
+                    {"cost", j.cost},
                     {"kind", j.kind == JewelKind::Watch ? "watch" : j.kind == JewelKind::Ring ? "ring" : "necklace"},
                     {"operations", Operations(OperationsOf(j))}});
   return rows;
@@ -339,7 +345,7 @@ json Jewels() {
 json SafeHouses() {
   json rows = json::array();
   for (const SafeHouseRow& h : kSafeHouses)
-    rows.push_back({{"stem", h.stem}, {"name", h.name}, {"gate", Gate(h.gate)}, {"operations", Operations(OperationsOf(h))}});
+    rows.push_back({{"stem", h.stem}, {"name", h.name}, {"cost", h.cost}, {"gate", Gate(h.gate)}, {"operations", Operations(OperationsOf(h))}});
   return rows;
 }
 

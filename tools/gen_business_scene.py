@@ -4,7 +4,7 @@ the screens of 100-screens.json and the lists of 110-texts.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_business_scene.py --catalogue FILE
 """
-from scenegen import button, image, run, scene_text, text
+from scenegen import button, image, lower, mark, row_look, run, scene_text, text
 
 ICON_PREFIX, ICON_SUFFIX = "upgradeCompleteScreen", "Icon"
 
@@ -34,8 +34,8 @@ def build(cat):
                     "ui": {"layout": "column", "class": "list"}, "children": [
                         button(b["widgets"]["mainButton"], b["name"],
                                ["UiAnimationManager.OpenBuyCompanyScreen", companies(b["operations"]["openBuy"])],
-                               "entry", children=[image(b["widgets"]["ownedIcon"], "tick", False,
-                                                        ui={"class": "owned-icon"})])
+                               "entry", children=row_look(lower(b["stem"]), picture(b), b["cost"]) +
+                               [mark(b["widgets"]["ownedIcon"], "tick", "Owned", "owned-icon")])
                         for b in businesses]})
     objects.append({"parent": "businessMenuScreen", "name": "myBusinessAssetsSection", "active": False,
                     "ui": {"layout": "row", "class": "assets"}, "children": [

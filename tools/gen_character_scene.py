@@ -12,10 +12,11 @@ def control(c, label, cls=None):
     return button(c["button"], label, c["action"], cls)
 
 
-def picker(s, shown):
-    """One set's panel: its portrait between the arrows, its dice, and its name fields."""
+def picker(s, n, shown):
+    """One set's panel: its portrait between the arrows, its dice, and its name fields. Its tab
+    shares its number, so the page marks the tab of the set on show."""
     stem = s["stem"]
-    return obj(s["panel"], shown, ui=ui("column", "picker"), children=[
+    return obj(s["panel"], shown, ui=ui("column", f"picker picker-{n}"), children=[
         obj(f"{stem}PortraitRow", ui=ui("row", "portrait-row"), children=[
             control(s["previous"], "<", "arrow"),
             image(s["preview"], "player", ui={"class": "portrait"}),
@@ -39,8 +40,8 @@ def build(cat):
     # ---- Create player: a tab per set, the set's picker, new names, and what went wrong. The
     # screen's own close button is the confirm. ----
     objects.append(obj("characterSetTabs", parent="createPlayerScreen", ui=ui("row", "tabs"),
-                       children=[control(s["select"], s["tab"]) for s in sets]))
-    objects += [dict(picker(s, i == 0), parent="createPlayerScreen") for i, s in enumerate(sets)]
+                       children=[control(s["select"], s["tab"], f"tab tab-{i + 1}") for i, s in enumerate(sets)]))
+    objects += [dict(picker(s, i + 1, i == 0), parent="createPlayerScreen") for i, s in enumerate(sets)]
     objects.append(button("RandomNameButton", "Random Names", "NameGen.PickRandomFromList", parent="createPlayerScreen"))
     objects.append(text("createPlayerWarningDisplay", "", "message", parent="createPlayerScreen"))
 

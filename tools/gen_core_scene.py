@@ -4,11 +4,12 @@ marketplace's buy and sell controls and the empire rank, placed into the screens
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_core_scene.py --catalogue FILE
 """
-from scenegen import button, image, lower, run, scene_text, text
+from scenegen import button, image, lower, mark, row_look, run, scene_text, text
 
 
-def lock(name):
-    return image(name, "lock", ui={"class": "lock-icon"})
+def lock(name, rank):
+    """A locked entry's lock, with the rank that opens it."""
+    return mark(name, "lock", rank, "lock-icon", active=True)
 
 
 def trade_controls(drugs, side, verb, total_name, total_text):
@@ -32,34 +33,42 @@ def rank_locks(cat):
     """What the ranks unlock: lock icons on the gated entries, and the entries the scene has only
     here, each through its rank gate. The crime list's entries are the crime generator's."""
     objects, placed = [], []
+    names = {r["stem"]: r["name"] for r in cat["ranks"]}
+    rank_of = {lock_row["name"]: names[lock_row["rank"]] for lock_row in cat["locks"]}
 
     # Menu entries that exist already: their lock icon sits on them.
     for e in cat["menuEntries"]:
         if e["lockIcon"]:
-            objects.append(dict(lock(e["lockIcon"]), parent=e["button"]))
+            objects.append(dict(lock(e["lockIcon"], rank_of[e["lockIcon"]]), parent=e["button"]))
             placed.append(e["lockIcon"])
 
     labs = []
     for lab in cat["labs"]:
         icon = f"{lower(lab['stem'])}LabLockIcon"
         labs.append(button(f"main{lab['stem']}LabButton", lab["name"], "RankSystem." + lab["gateOperation"], "entry",
-                           children=[lock(icon)]))
+                           children=row_look(f"{lower(lab['stem'])}Lab", "lab-" + lab["stem"].lower(), lab["cost"]) +
+                           [lock(icon, rank_of[icon])]))
         placed.append(icon)
     objects.append({"parent": "labMenuScreen", "name": "labEntries", "ui": {"layout": "column", "class": "list"},
                     "children": labs})
 
     # The safe houses behind a gate, in the order the store declares them.
+    def house(h):
+        return f"house-{h['stem'].lower()}"
+
     houses = {h["stem"]: h for h in cat["safeHouses"]}
     entries = []
     for h in (houses[s] for s in cat["safeHouseStoredOrder"]):
         if h["gate"]:
             entries.append(button(f"main{h['stem']}Button", h["name"], "RankSystem." + h["gate"]["operation"],
-                                  "entry", children=[lock(h["gate"]["lockIcon"])]))
+                                  "entry", children=row_look(lower(h["stem"]), house(h), h["cost"]) +
+                                  [lock(h["gate"]["lockIcon"], rank_of[h["gate"]["lockIcon"]])]))
             placed.append(h["gate"]["lockIcon"])
         else:  # open from the start: its entry fills and opens the buy screen itself
             entries.append(button(f"main{h['stem']}Button", h["name"],
                                   ["UiAnimationManager.OpenBuyResidentialScreen",
-                                   "Residential." + h["operations"]["openBuy"]], "entry"))
+                                   "Residential." + h["operations"]["openBuy"]], "entry",
+                                  children=row_look(lower(h["stem"]), house(h), h["cost"])))
     objects.append({"parent": "residentialMenuScreen", "name": "safeHouseEntries",
                     "ui": {"layout": "column", "class": "list"}, "children": entries})
 
@@ -82,6 +91,7 @@ def build(cat):
                             [image(f"rank{n}Bar", "rank-bar", n == 1) for n in range(1, len(cat["ranks"]) + 1)] +
                             [image(f"fullStar{n}", "star", False) for n in range(1, len(cat["ranks"]))]},
                         {"name": "homeHealth", "ui": {"layout": "row", "class": "health"}, "children": [
+                            text("homeHealthLabel", "Health", "field-label"),
                             image("healthBarForeground", {"sprite": "health-bar", "fill": 1}),
                             text("healthDisplay", "100%"),
                         ]},
@@ -122,6 +132,7 @@ def build(cat):
     objects.append({"parent": "fightScreen", "name": "fightPlayerHealth", "ui": {"layout": "row", "class": "health"},
                     "children": [
                         image("heartIcon", "heart"),
+                        text("fightHealthLabel", "Health", "field-label"),
                         image("fightHealthBarForeground", {"sprite": "health-bar", "fill": 1}),
                         text("fightHealthDisplay", "100%"),
                     ]})

@@ -4,7 +4,7 @@ driving test and the pilot licence, placed into the screens of 100-screens.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_dealers_scene.py --catalogue FILE
 """
-from scenegen import button, image, run, scene_text, text
+from scenegen import button, image, lower, mark, money, row_look, run, scene_text, text
 
 BARS = 10
 
@@ -22,10 +22,6 @@ def bars(prefix):
 
 def in_use(name):
     return text(name, "In Use", "in-use")
-
-
-def money(amount):
-    return f"${amount:,}"
 
 
 def buy_controls(rows, screen, picture, names, bar, lifestyle):
@@ -52,8 +48,8 @@ def cars(cat):
         w = c["widgets"]
         menus.setdefault(c["menu"], []).append(button(
             w["forSale"], c["name"], [ui("OpenBuyCarScreen"), c["actions"]["openBuy"]], "entry",
-            children=[image(w["ownedIcon"], "tick", False, ui={"class": "owned-icon"}),
-                      {**in_use(w["selectedMark"]), "active": False}]))
+            children=row_look(lower(c["stem"]), "car-" + c["stem"].lower(), c["cost"]) + [
+                mark(w["ownedIcon"], "tick", "Owned", "owned-icon"), {**in_use(w["selectedMark"]), "active": False}]))
     for panel, entries in menus.items():
         objects.append({"parent": panel, "name": f"{panel}Vehicles", "ui": {"layout": "column", "class": "list"},
                         "children": entries})
@@ -125,12 +121,16 @@ def aircraft(cat):
     rows, on_foot = cat["aircraft"], cat["aircraftOnFoot"]
     objects = []
 
+    def picture(a):
+        kind = {"helicopterScreen": "helicopter", "smallPlaneScreen": "plane"}.get(a["section"], "jet")
+        return f"{kind}-{a['stem'].lower()}"
+
     sections = {}
     for a in rows:
         w = a["widgets"]
         sections.setdefault(a["section"], []).append(button(
             w["forSale"], a["name"], [ui("OpenBuyPlaneScreen"), a["actions"]["openBuy"]], "entry",
-            children=[image(w["ownedIcon"], "tick", False, ui={"class": "owned-icon"})]))
+            children=row_look(lower(a["stem"]), picture(a), a["cost"]) + [mark(w["ownedIcon"], "tick", "Owned", "owned-icon")]))
     for panel, entries in sections.items():
         objects.append({"parent": panel, "name": f"{panel}Aircraft", "ui": {"layout": "column", "class": "list"},
                         "children": entries})
@@ -149,10 +149,6 @@ def aircraft(cat):
                            children=[{**in_use(w["selectedMark"]), "active": False}]))
     objects.append({"parent": "myAircraftScreen", "name": "myAircraftEntries",
                     "ui": {"layout": "column", "class": "list"}, "children": mine})
-
-    def picture(a):
-        kind = {"helicopterScreen": "helicopter", "smallPlaneScreen": "plane"}.get(a["section"], "jet")
-        return f"{kind}-{a['stem'].lower()}"
 
     objects.append(buy_controls(rows, "Plane", picture,
                                 ["buyAircraftNameDisplay", "buyAircraftPriceDisplay", "buyAircraftAdvoidanceDisplay"],

@@ -33,6 +33,7 @@ def build(cat):
              text("enemyNameDisplay", "", "name"),
              {"name": "fightEnemyHealth", "ui": {"layout": "row", "class": "health"}, "children": [
                  image("enemyHeartIcon", "heart"),
+                 text("enemyFightHealthLabel", "Health", "field-label"),
                  image("enemyFightHealthBarForeground", {"sprite": "health-bar", "fill": 1}),
                  text("enemyFightHealthDisplay", "100%"),
              ]},

@@ -4,7 +4,7 @@ screens of 100-screens.json and the lab entries of 200-core.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_labs_scene.py --catalogue FILE
 """
-from scenegen import button, image, lower, run, scene_text, text
+from scenegen import button, image, lower, mark, run, scene_text, text
 
 
 def build(cat):
@@ -24,8 +24,7 @@ def build(cat):
     objects.append({"parent": "labMenuScreen", "name": "drugLabMainMenuDisplay", "text": "Drug Labs",
                     "ui": {"class": "heading"}})
     for s, _ in labs:
-        objects.append(image(f"{lower(s)}LabOwnedIcon", "tick", False, parent=f"main{s}LabButton",
-                             ui={"class": "owned-icon"}))
+        objects.append(dict(mark(f"{lower(s)}LabOwnedIcon", "tick", "Owned", "owned-icon"), parent=f"main{s}LabButton"))
     objects.append({"parent": "labMenuScreen", "name": "myAssetsSection", "active": False,
                     "ui": {"layout": "row", "class": "assets"}, "children": [
                         text("myAssetsSectionTitle", "My Assets"),

@@ -10,6 +10,24 @@ LAYERS = ["Menu", "Full", "Dialog", "PopUp", "Warning"]
 # Screens of these layers show as a card over the dimmed screen they open from; the rest fill it.
 CARD_LAYERS = {"PopUp", "Warning"}
 
+# What a screen with nothing of its own to show says instead of an empty panel.
+NOTES = {
+    "WarehouseMenuScreen": "No warehouses are for sale yet.",
+    "MyWarehouseMenuScreen": "You own no warehouses yet.",
+    "CreateGangScreen": "Nothing here yet.",
+    "GangProfileScreen": "Nothing here yet.",
+    "UpgradeGangRankScreen": "Nothing here yet.",
+}
+# What a list of the player's own things says while it is empty; the page hides it once the list
+# shows an entry.
+NONE_YET = {
+    "MyGunsScreen": "You own no weapons yet.",
+    "MyJewleryMenuScreen": "You own no jewellery yet.",
+    "MyResidentialMenuScreen": "You own no safe houses yet.",
+    "MyLabMenuScreen": "You own no labs yet.",
+    "MyBusinessMenuScreen": "You own no businesses yet.",
+}
+
 
 def act(op):
     return "UiAnimationManager." + op
@@ -59,6 +77,8 @@ def screens_scene(cat):
         "TitleScreen": ("Play", ["SaveData.LoadGameOrStartNewGame", "DailyRewards.ShowDailyRewardIfAvailable"]),
         # The character is made first: the confirm goes on to the game only with a name.
         "CreatePlayerScreen": ("Start", ["NameGen.ConfirmCharacter", "DailyRewards.ShowDailyRewardIfAvailable"]),
+        # Closed, the home screen leaves the backdrop and the button that shows it again.
+        "GameMenuScreen": ("Hide Menu", [act("CloseGameMenuScreen")]),
         # The boards are filled by showing without hiding, so leaving one empties it.
         "DeparturesScreen": ("Close", ["Airport.ClearDeparturesText", act("CloseDeparturesScreen")]),
         "MyLocationScreen": ("Close", ["Airport.ClearMyLocationText", act("CloseMyLocationScreen")]),
@@ -79,6 +99,10 @@ def screens_scene(cat):
         visible = s["shownAtStart"]
         x, y = (0, 0) if visible else ((0, 1500) if s["exit"] == "Up" else (700, 0))
         children = [{"name": s["panel"] + "Title", "text": s["title"], "ui": {"class": "title"}}]
+        if sid in NOTES:
+            children.append(text(s["panel"] + "Note", NOTES[sid], "note"))
+        if sid in NONE_YET:
+            children.append(text(s["panel"] + "NoneYet", NONE_YET[sid], "note none-yet"))
         if sid in entries:
             children.append({
                 "name": s["panel"] + "Menu", "ui": {"layout": "grid", "class": "menu"},
@@ -95,8 +119,10 @@ def screens_scene(cat):
                 actions = actions + ["DayNightController.StopAnimations"]
             # The screen's own close yields on the page to a close its controls show.
             children.append(button("Close" + stem(sid) + "Button", label, actions,
-                                   "close screen-close" if label == "Close" else None))
-        kind = "card" if s["layer"] in CARD_LAYERS else "home" if sid == "GameMenuScreen" else "full"
+                                   "close screen-close" if label == "Close" else
+                                   "close" if sid == "GameMenuScreen" else "way-on"))
+        kind = ("card" if s["layer"] in CARD_LAYERS else "home" if sid == "GameMenuScreen" else
+                "full fight" if sid == "FightScreen" else "full")
         panel = {"name": s["panel"], "x": x, "y": y, "ui": {"class": "panel " + kind, "layout": "column"},
                  "children": children}
         container = {"name": s["container"], "parent": "Canvas", "ui": {"class": "screen"}, "children": [panel]}
@@ -107,7 +133,7 @@ def screens_scene(cat):
     objects = [
         # Under every screen: the way back to the home screen once it has been closed.
         {"name": "homeLauncher", "parent": "Canvas", "ui": {"class": "launcher"},
-         "children": [button("OpenGameMenuButton", "Menu", [act("OpenGameMenuScreen")])]},
+         "children": [button("OpenGameMenuButton", "Show Menu", [act("OpenGameMenuScreen")], "primary")]},
     ]
     objects += [screen_object(s) for s in order]
     # The sound sources hang from here, so switching sound off is one deactivation.

@@ -5,7 +5,7 @@ and the safe-house entries of 200-core.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_shops_scene.py --catalogue FILE
 """
-from scenegen import button, image, lower, run, scene_text, text
+from scenegen import button, image, lower, mark, row_look, run, scene_text, text
 
 CLASS_WORDS = ["melee", "handgun", "shotgun", "rifle", "smg", "sniper"]
 LEVELS = range(1, 11)
@@ -37,7 +37,8 @@ def gun_store(cat):
     for c, row in enumerate(classes):
         entries = [button(f"{w['lowerStem']}ForSale", w["name"],
                           ["UiAnimationManager.OpenBuyGunScreen", "GunStore." + w["operations"]["openBuy"]], "entry",
-                          children=[image(f"{w['lowerStem']}OwnedIcon", "tick", False, ui={"class": "owned-icon"})])
+                          children=row_look(w["lowerStem"], picture(w), w["cost"]) +
+                          [mark(f"{w['lowerStem']}OwnedIcon", "tick", "Owned", "owned-icon")])
                    for w in sold if w["weaponClass"] == c]
         objects.append(hidden_list(f"{row['panel']}Entries", row["panel"], entries))
 
@@ -114,13 +115,13 @@ def item_store(items, owner, menu, my_menu, buy_screen, sell_screen, picture, bu
     menu_entries = []
     for i in items:
         s, o = i["stem"], i["operations"]
-        mark = image(owned_icon(s), "tick", False, ui={"class": "owned-icon"})
+        owned = mark(owned_icon(s), "tick", "Owned", "owned-icon")
         if menu:
             menu_entries.append(button(f"main{s}Button", i["name"],
                                        [f"UiAnimationManager.Open{buy_screen}", f"{owner}.{o['openBuy']}"], "entry",
-                                       children=[mark]))
+                                       children=row_look(lower(s), picture(i), i["cost"]) + [owned]))
         else:  # the entries are the rank gates' (200-core.json): the mark goes on each
-            objects.append(dict(mark, parent=f"main{s}Button"))
+            objects.append(dict(owned, parent=f"main{s}Button"))
     if menu:
         objects.append(hidden_list(f"{lower(owner)}Entries", menu, menu_entries))
 

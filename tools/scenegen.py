@@ -55,6 +55,21 @@ def image(name, sprite, active=True, **extra):
     return obj(name, active, image=sprite, **extra)
 
 
+def money(amount):
+    return f"${amount:,}"
+
+
+def row_look(name, sprite, cost):
+    """What a store's row shows beside the item's name: its picture and its catalogue price."""
+    return [image(f"{name}Picture", sprite, ui={"class": "row-picture"}),
+            text(f"{name}PriceTag", money(cost), "price")]
+
+
+def mark(name, sprite, label, cls, active=False):
+    """A row's mark (owned, locked), worded beside its picture; shown and hidden as one."""
+    return image(name, sprite, active, ui={"class": cls}, children=[text(f"{name}Label", label, "mark-label")])
+
+
 def ordered(o):
     """Keys in a readable order: parent and name first."""
     first = {k: o[k] for k in ("parent", "name") if k in o}

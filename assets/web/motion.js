@@ -3,6 +3,9 @@
 
 const at = (x, y) => `translate(calc(var(--u) * ${x}), calc(var(--u) * ${-y}))`;
 
+// A player who asks for less motion sees each object where it goes at once.
+const still = typeof matchMedia === 'function' ? matchMedia('(prefers-reduced-motion: reduce)') : { matches: false };
+
 export function glide(view) {
   const gliding = new Map(); // id -> { el, x, y, tx, ty, speed, since }
   let frame = 0;
@@ -18,7 +21,7 @@ export function glide(view) {
       const dx = g.tx - g.x;
       const dy = g.ty - g.y;
       const distance = Math.hypot(dx, dy);
-      const k = distance > 0 ? Math.min(1, (g.speed * Math.max(0, now - g.since)) / 1000 / distance) : 1;
+      const k = distance > 0 && Number.isFinite(g.speed) ? Math.min(1, (g.speed * Math.max(0, now - g.since)) / 1000 / distance) : 1;
       g.el.style.transform = at(g.x + dx * k, g.y + dy * k);
       if (k < 1) moving = true;
     }
@@ -40,7 +43,7 @@ export function glide(view) {
       }
       gliding.set(o.id, {
         el, x: Number(o.x) || 0, y: Number(o.y) || 0, tx: Number(m.x) || 0, ty: Number(m.y) || 0,
-        speed: Number(m.speed), since: now,
+        speed: still.matches ? Infinity : Number(m.speed), since: now,
       });
     }
     if (gliding.size && !frame) frame = requestAnimationFrame(step);

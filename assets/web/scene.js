@@ -26,6 +26,34 @@ const MAX_TYPED = 8000;
 
 const units = (n) => `calc(var(--u) * ${Number(n)})`;
 const MONEY = /^\s*(?:[A-Za-z ]+:\s*)?-?\$-?\d[\d,]*(?:\.\d+)?\s*$/;
+const FIGURE = /-?\$-?\d[\d,]*(?:\.\d+)?/g;
+// A money text or a menu's label is shrunk to fit its box, never below this share of its size,
+// and never cut.
+const MIN_FIT = 0.5;
+
+// Each money figure in a label stays on one line: it is never broken inside.
+function keepFiguresWhole(root) {
+  const doc = root.ownerDocument ?? document;
+  const walker = doc.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+  const texts = [];
+  for (let t = walker.nextNode(); t; t = walker.nextNode()) texts.push(t);
+  for (const t of texts) {
+    const parts = t.data.split(FIGURE);
+    const figures = t.data.match(FIGURE);
+    if (!figures) continue;
+    const frag = doc.createDocumentFragment();
+    parts.forEach((part, i) => {
+      if (part) frag.append(part);
+      if (i < figures.length) {
+        const fig = doc.createElement('span');
+        fig.className = 'fig';
+        fig.textContent = figures[i];
+        frag.append(fig);
+      }
+    });
+    t.replaceWith(frag);
+  }
+}
 
 // "sx sy" for the stylesheet, or nothing for the usual 1 (which the game does not send).
 export function scaleOf(s) {
@@ -89,6 +117,32 @@ export class SceneView {
     this.awaiting = new Set();
     this.signature = '';
     this.version = 0;
+    // Money texts shown whole at any width: fitted again whenever the stage changes size.
+    this.fitting = new Set();
+    this.fitFrame = 0;
+    if (typeof ResizeObserver === 'function') new ResizeObserver(() => this.refit()).observe(stage);
+  }
+
+  // Money texts, and the labels of a menu's buttons, which share a row of equal cells.
+  fits(node) {
+    return !!node.label && (node.el.classList.contains('money') || !!node.el.parentElement?.classList.contains('u-menu'));
+  }
+
+  refit(node) {
+    if (node) this.fitting.add(node);
+    else for (const n of this.nodes.values()) if (this.fits(n)) this.fitting.add(n);
+    if (!this.fitFrame) this.fitFrame = requestAnimationFrame(() => this.fitNow());
+  }
+
+  fitNow() {
+    this.fitFrame = 0;
+    const nodes = [...this.fitting].filter((n) => n.el.isConnected);
+    this.fitting.clear();
+    // Reset all first, then measure all: one layout for the lot.
+    for (const n of nodes) n.label.style.fontSize = '';
+    const over = nodes.filter((n) => n.label.clientWidth > 0 && n.label.scrollWidth > n.label.clientWidth + 0.5)
+      .map((n) => ({ n, scale: Math.max(MIN_FIT, n.label.clientWidth / n.label.scrollWidth) }));
+    for (const { n, scale } of over) n.label.style.fontSize = `${Math.floor(scale * 1000) / 10}%`;
   }
 
   // The whole scene: a stream's first event. A different scene (a restarted game) is rebuilt.
@@ -297,6 +351,8 @@ export class SceneView {
     const el = node.el;
     if (node.role === 'root') return;
     el.hidden = !o.active;
+    // A money text first measured while hidden is fitted as it shows.
+    if (o.active && before && !before.active && this.fitting.size === 0) this.refit();
 
     const x = Number(o.x) || 0;
     const y = Number(o.y) || 0;
@@ -339,9 +395,12 @@ export class SceneView {
   updateLabel(node, o, before) {
     const text = o.text ?? '';
     if (!before || before.text !== text || before.plain !== o.plain) {
-      node.label.replaceChildren(o.plain ? literalText(text) : richText(text));
+      const frag = o.plain ? literalText(text) : richText(text);
+      keepFiguresWhole(frag);
+      node.label.replaceChildren(frag);
       const plain = node.label.textContent;
       node.el.classList.toggle('money', MONEY.test(plain));
+      if (this.fits(node)) this.refit(node);
       node.el.classList.toggle('negative', /-\$|\$-/.test(plain));
       node.el.classList.toggle('empty', plain.trim() === '' && !o.sprite);
       if (o.kind === 'button') {
