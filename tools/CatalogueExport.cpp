@@ -449,8 +449,8 @@ json Placements(const std::vector<UiTextManager::Placement>& placements) {
 
 json CharacterSets() {
   json rows = json::array();
-  const auto control = [](const char* component, const char* operation) {
-    return json{{"button", ButtonOf(operation)}, {"action", std::string(component) + "." + operation}};
+  const auto control = [](const char* operation) {
+    return json{{"button", ButtonOf(operation)}, {"action", engine::ActionName(kPlayerPickerComponent, operation)}};
   };
   for (const CharacterSetRow& s : kCharacterSets)
     rows.push_back({{"stem", s.content},
@@ -460,10 +460,10 @@ json CharacterSets() {
                     {"dice", s.dice},
                     {"firstField", s.firstField},
                     {"lastField", s.lastField},
-                    {"next", control("PlayerPicker", s.next)},
-                    {"previous", control("PlayerPicker", s.previous)},
-                    {"random", control("PlayerPicker", s.random)},
-                    {"select", control("PlayerPicker", s.select)}});
+                    {"next", control(s.next)},
+                    {"previous", control(s.previous)},
+                    {"random", control(s.random)},
+                    {"select", control(s.select)}});
   return rows;
 }
 

@@ -53,6 +53,9 @@ inline constexpr CharacterSet SetFrom(std::int32_t value) {
   return value == 0 ? CharacterSet::Normal : CharacterSet::Special;
 }
 
+// The component whose actions the create-player screen's controls run ("PlayerPicker.NextPlayerSprite").
+inline constexpr const char* kPlayerPickerComponent = "PlayerPicker";
+
 // The button that runs one of the create-player screen's operations: "NextPlayerSpriteButton".
 inline std::string ButtonOf(const char* operation) { return std::string(operation) + "Button"; }
 

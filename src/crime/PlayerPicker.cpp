@@ -7,7 +7,7 @@
 namespace kolvrane {
 
 namespace {
-constexpr const char* kWho = "PlayerPicker";
+constexpr const char* kWho = kPlayerPickerComponent;
 }
 
 void PlayerPicker::Wire() {
@@ -18,11 +18,10 @@ void PlayerPicker::Wire() {
     w.preview = &scene.RequireImage(row.preview, kWho);
     w.dice = &scene.RequireImage(row.dice, kWho);
     const CharacterSet set = row.id;
-    const std::string prefix = std::string(kWho) + ".";
-    game.actions.Register(prefix + row.next, [this, set] { Next(set); });
-    game.actions.Register(prefix + row.previous, [this, set] { Previous(set); });
-    game.actions.Register(prefix + row.random, [this, set] { Random(set); });
-    game.actions.Register(prefix + row.select, [this, set] { Select(set); });
+    game.actions.Register(engine::ActionName(kWho, row.next), [this, set] { Next(set); });
+    game.actions.Register(engine::ActionName(kWho, row.previous), [this, set] { Previous(set); });
+    game.actions.Register(engine::ActionName(kWho, row.random), [this, set] { Random(set); });
+    game.actions.Register(engine::ActionName(kWho, row.select), [this, set] { Select(set); });
   }
   for (std::size_t i = 0; i < kCharacterShownOn.size(); ++i)
     chosen[i] = &scene.RequireImage(kCharacterShownOn[i].portrait, kWho);
