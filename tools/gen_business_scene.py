@@ -24,16 +24,13 @@ def build(cat):
         return [text(name, "★" * n + "☆" * (len(words) - 1 - n), "stars", active=n == 0)
                 for n, name in enumerate(names)]
 
-    def companies(op):
-        return "Companies." + op
-
     objects = []
 
     # ---- The business list: one entry per business, its owned mark, and the my-assets section. ----
     objects.append({"parent": "businessListPositionReset", "name": "businessEntries",
                     "ui": {"layout": "column", "class": "list"}, "children": [
                         button(b["widgets"]["mainButton"], b["name"],
-                               ["UiAnimationManager.OpenBuyCompanyScreen", companies(b["operations"]["openBuy"])],
+                               ["UiAnimationManager.OpenBuyCompanyScreen", b["actions"]["openBuy"]],
                                "entry", children=row_look(lower(b["stem"]), picture(b), b["cost"]) +
                                [mark(b["widgets"]["ownedIcon"], "tick", "Owned", "owned-icon")])
                         for b in businesses]})
@@ -47,7 +44,7 @@ def build(cat):
     objects.append({"parent": "myBusinessListPositionReset", "name": "ownedBusinessEntries",
                     "ui": {"layout": "column", "class": "list"}, "children": [
                         button(b["widgets"]["ownedButton"], b["ownedName"],
-                               ["UiAnimationManager.OpenSellCompanyScreen", companies(b["operations"]["openSell"])],
+                               ["UiAnimationManager.OpenSellCompanyScreen", b["actions"]["openSell"]],
                                "entry", active=False, children=[
                                    {"name": f"my{b['stem']}Stars", "ui": {"layout": "row"},
                                     "children": stars(b["myStars"])}])
@@ -58,11 +55,11 @@ def build(cat):
     buy += [text("companyNameDisplay", "", "name"), text("companyCostDisplay", "", "price"),
             text("companyIncomeDisplay", "", "stat")]
     for b in businesses:
-        w, op = b["widgets"], b["operations"]
-        buy.append(button(w["buyButton"], "Buy", [companies(op["buy"])], "confirm", interactable=False,
+        w, act = b["widgets"], b["actions"]
+        buy.append(button(w["buyButton"], "Buy", [act["buy"]], "confirm", interactable=False,
                           active=False))
         buy.append(button(w["closeButton"], "Close",
-                          ["UiAnimationManager.CloseBuyCompanyScreen", companies(op["closeBuy"])], "close",
+                          ["UiAnimationManager.CloseBuyCompanyScreen", act["closeBuy"]], "close",
                           active=False))
     objects.append({"parent": "buyCompanyScreen", "name": "buyCompanyControls", "ui": {"layout": "column"},
                     "children": buy})
@@ -71,16 +68,16 @@ def build(cat):
     owned = [image(b["widgets"]["sellIcon"], picture(b), False) for b in businesses]
     owned += [text("ownedCompanyNameDisplay", "", "name"), text("ownedCompanyIncomeDisplay", "", "stat")]
     for b in businesses:
-        w, op = b["widgets"], b["operations"]
+        w, act = b["widgets"], b["actions"]
         owned.append({"name": w["upgradeStars"], "active": False, "ui": {"layout": "row"},
                       "children": stars(b["screenStars"])})
         owned.append({"name": w["upgradeBtnActive"], "active": False, "ui": {"layout": "column"}, "children": [
-            {"name": w["upgradeButton"], "button": {"actions": ["CompanyUpgrades." + op["upgrade"]],
+            {"name": w["upgradeButton"], "button": {"actions": [act["upgrade"]],
                                                     "interactable": False},
              "ui": {"class": "confirm"}, "children": [text(w["upgradeButtonDisplay"], "Upgrade")]},
             text(w["upgradeTimeDisplay"], "")]})
         owned.append(button(w["closeSellButton"], "Close",
-                            ["UiAnimationManager.CloseSellCompanyScreen", companies(op["closeSell"])], "close",
+                            ["UiAnimationManager.CloseSellCompanyScreen", act["closeSell"]], "close",
                             active=False))
     objects.append({"parent": "sellCompanyScreen", "name": "sellCompanyControls", "ui": {"layout": "column"},
                     "children": owned})

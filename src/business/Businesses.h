@@ -187,6 +187,11 @@ inline BusinessKeys StoredKeysOf(const BusinessRow& b) {
           "PlayerUpgrade" + s + "Int", "Player" + s + "UpgradeTime", "Player" + s + "UpgradeCost"};
 }
 
+// The components whose actions the businesses' buttons run: "Companies.BuyCasino" and
+// "CompanyUpgrades.UpgradeCasino".
+inline constexpr const char* kCompaniesComponent = "Companies";
+inline constexpr const char* kCompanyUpgradesComponent = "CompanyUpgrades";
+
 // The scene's widgets and the operations (action names, without the component) of one business.
 struct BusinessNames {
   // Companies.
@@ -216,8 +221,8 @@ inline BusinessNames NamesOf(const BusinessRow& b) {
       Spelled(x.upgradeCompleteIcon, "upgradeCompleteScreen" + S + "Icon"),
       {}, {}};
   for (std::size_t i = 0; i < kStarPictures; ++i) {
-    n.screenStars[i] = s + "Screen" + kStarWords[i] + "Star";
-    n.myStars[i] = "my" + S + kStarWords[i] + "Star";
+    n.screenStars[i] = StarPictureOf(s + "Screen", i);
+    n.myStars[i] = StarPictureOf("my" + S, i);
   }
   return n;
 }

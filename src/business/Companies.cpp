@@ -15,7 +15,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "Companies";
+constexpr const char* kWho = kCompaniesComponent;
 constexpr std::size_t kCourier = static_cast<std::size_t>(BusinessType::CourierCompany);
 
 constexpr StoreSetup<BusinessState> kBusinessStore{

@@ -15,7 +15,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "CompanyUpgrades";
+constexpr const char* kWho = kCompanyUpgradesComponent;
 
 }  // namespace
 
@@ -31,7 +31,6 @@ void CompanyUpgrades::Wire() {
   upgradeCompleteScreenCompanyName = &scene.RequireText("upgradeCompleteScreenCompanyName", kWho);
   upgradeCompleteScreenTextBox = &scene.RequireText("upgradeCompleteScreenTextBox", kWho);
 
-  const std::string prefix = std::string(kWho) + ".";
   for (std::size_t i = 0; i < kBusinessCount; ++i) {
     const BusinessRow& row = kBusinesses[i];
     const BusinessNames n = NamesOf(row);
@@ -44,7 +43,7 @@ void CompanyUpgrades::Wire() {
     upgrades[i].upgradeCompleteIcon = &scene.RequireObject(n.upgradeCompleteIcon, kWho);
 
     const BusinessType type = TypeOf(i);
-    game.actions.Register(prefix + n.upgrade, [this, type] { UpgradeBusiness(type); });
+    game.actions.Register(engine::ActionName(kWho, n.upgrade), [this, type] { UpgradeBusiness(type); });
   }
 }
 

@@ -197,8 +197,8 @@ class TimedUpgrades : public engine::Component {
     engine::Scene& scene = game.scene;
     Item& u = items_[i];
     for (std::size_t n = 0; n < kStarPictures; ++n) {
-      u.screenStars[n] = &scene.RequireObject(names.screenStars + kStarWords[n] + "Star", who);
-      u.myStars[n] = &scene.RequireObject(names.myStars + kStarWords[n] + "Star", who);
+      u.screenStars[n] = &scene.RequireObject(StarPictureOf(names.screenStars, n), who);
+      u.myStars[n] = &scene.RequireObject(StarPictureOf(names.myStars, n), who);
     }
     u.upgradeButtonDisplay = &scene.RequireText(names.buttonDisplay, who);
     u.upgradeButton = &scene.RequireButton(names.button, who);
