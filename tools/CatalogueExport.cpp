@@ -119,9 +119,20 @@ json GangPortraits() {
   return names;
 }
 
+// The fight screen's wanted-level pictures, none to five stars.
+json WantedStars() {
+  json names = json::array();
+  for (std::size_t i = 0; i < kStarPictures; ++i) names.push_back(Enemy::WantedStarsOf(i));
+  return names;
+}
+
 json Ranks() {
   json rows = json::array();
-  for (const RankRow& r : kRanks) rows.push_back({{"stem", r.stem}, {"name", r.name}});
+  for (const RankRow& r : kRanks) {
+    json widgets = {{"bar", RankBarOf(r.id)}, {"star", nullptr}};
+    if (r.id != Rank::Nobody) widgets["star"] = FullStarOf(r.id);
+    rows.push_back({{"stem", r.stem}, {"name", r.name}, {"widgets", widgets}});
+  }
   return rows;
 }
 
@@ -245,6 +256,8 @@ json Widgets(const VehicleWidgets& w) {
   return out;
 }
 
+json Escape(const EscapeEntryNames& n) { return {{"entry", n.entry}, {"inUse", n.inUse}}; }
+
 json Actions(const char* who, const ItemOperations& o) {
   json out = Operations(o);
   for (auto& operation : out) operation = engine::ActionName(who, operation.get<std::string>());
@@ -253,7 +266,7 @@ json Actions(const char* who, const ItemOperations& o) {
 
 // On foot: its name and rating, its widgets and the actions of its buttons.
 template <class Row>
-json OnFoot(const char* who, const Row& row, const OnFootWidgetNames& w) {
+json OnFoot(const char* who, const Row& row, const OnFootWidgetNames& w, const EscapeEntryNames& escape) {
   const char* stem = row.stem;
   json actions = json::object();
   for (const auto& [key, op] : {std::pair{"selected", StoreOperation::Selected},
@@ -265,7 +278,8 @@ json OnFoot(const char* who, const Row& row, const OnFootWidgetNames& w) {
           {"widgets",
            {{"selectedMark", w.selectedMark}, {"equiptedButton", w.equiptedButton}, {"my", w.my},
             {"sellIcon", w.sellIcon}, {"selectedCar", w.selectedCar}, {"closeSellButton", w.closeSellButton}}},
-          {"actions", actions}};
+          {"actions", actions},
+          {"escape", Escape(escape)}};
 }
 
 // The vehicles with the panel of the menu that lists each.
@@ -280,7 +294,8 @@ json Cars() {
                     {"menu", ScreenInfo(CarMenuOf(c.menu).screen).panel},
                     {"operations", Operations(OperationsOf(c))},
                     {"widgets", Widgets(WidgetsOf(c))},
-                    {"actions", Actions(kCarDealer, OperationsOf(c))}});
+                    {"actions", Actions(kCarDealer, OperationsOf(c))},
+                    {"escape", Escape(CarEscapeEntryOf(c.stem))}});
   return rows;
 }
 
@@ -294,7 +309,8 @@ json AircraftRows() {
                     {"section", ScreenInfo(AircraftCategoryOf(a.category).screen).panel},
                     {"operations", Operations(OperationsOf(a))},
                     {"widgets", Widgets(WidgetsOf(a))},
-                    {"actions", Actions(kAircraftDealer, OperationsOf(a))}});
+                    {"actions", Actions(kAircraftDealer, OperationsOf(a))},
+                    {"escape", Escape(AircraftEscapeEntryOf(a.stem))}});
   return rows;
 }
 
@@ -545,9 +561,9 @@ json ExportCatalogues() {
           {"menuEntries", MenuEntries()},
           {"businesses", Businesses()},
           {"cars", Cars()},
-          {"carOnFoot", OnFoot(kCarDealer, kCarOnFoot, kCarOnFootWidgets)},
+          {"carOnFoot", OnFoot(kCarDealer, kCarOnFoot, kCarOnFootWidgets, CarEscapeEntryOf(kCarOnFoot.stem))},
           {"aircraft", AircraftRows()},
-          {"aircraftOnFoot", OnFoot(kAircraftDealer, kAircraftOnFoot, kAircraftOnFootWidgets)},
+          {"aircraftOnFoot", OnFoot(kAircraftDealer, kAircraftOnFoot, kAircraftOnFootWidgets, AircraftEscapeEntryOf(kAircraftOnFoot.stem))},
           {"drivingQuestions", DrivingQuestions()},
           {"drivingTestCost", DrivingLicence::kCost},
           {"pilotLicenceCost", AircraftLicence::kCost},
@@ -561,6 +577,7 @@ json ExportCatalogues() {
           {"simpleCrimes", SimpleCrimes()},
           {"legalJobs", LegalJobRows()},
           {"enemyKinds", EnemyKinds()},
+          {"wantedStars", WantedStars()},
           {"gates", Gates()},
           {"locks", Locks()},
           {"cashDisplays", Placements(UiTextManager::CashDisplayPlacements())},

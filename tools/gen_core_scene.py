@@ -88,8 +88,8 @@ def build(cat):
                     "children": [
                         text("rankingDisplayText", "Empire Rank: Nobody", "rank"),
                         {"name": "rankProgress", "ui": {"layout": "row", "class": "rank-progress"}, "children":
-                            [image(f"rank{n}Bar", "rank-bar", n == 1) for n in range(1, len(cat["ranks"]) + 1)] +
-                            [image(f"fullStar{n}", "star", False) for n in range(1, len(cat["ranks"]))]},
+                            [image(r["widgets"]["bar"], "rank-bar", n == 0) for n, r in enumerate(cat["ranks"])] +
+                            [image(r["widgets"]["star"], "star", False) for r in cat["ranks"][1:]]},
                         {"name": "homeHealth", "ui": {"layout": "row", "class": "health"}, "children": [
                             text("homeHealthLabel", "Health", "field-label"),
                             image("healthBarForeground", {"sprite": "health-bar", "fill": 1}),

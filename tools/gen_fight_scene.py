@@ -6,16 +6,16 @@ vehicle lists of 500-travel.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_fight_scene.py --catalogue FILE
 """
-from scenegen import button, image, lower, obj, run, scene_text, text
+from scenegen import button, image, obj, run, scene_text, text
 
 
-def vehicles(name, on_foot, rows, label):
+def vehicles(on_foot, rows, label):
     """A vehicle list's entries: on foot, then every vehicle; the game shows those owned and marks
     the one in use."""
-    entries = [text(f"fightOnFoot{name}", on_foot["name"], "entry",
-                    children=[text(f"fightOnFoot{name}InUse", "In Use", "in-use")])]
-    entries += [text(f"fight{r['stem']}{name}", label(r), "entry", active=False,
-                     children=[text(f"fight{r['stem']}{name}InUse", "In Use", "in-use", active=False)])
+    foot = on_foot["escape"]
+    entries = [text(foot["entry"], on_foot["name"], "entry", children=[text(foot["inUse"], "In Use", "in-use")])]
+    entries += [text(r["escape"]["entry"], label(r), "entry", active=False,
+                     children=[text(r["escape"]["inUse"], "In Use", "in-use", active=False)])
                 for r in rows]
     return entries
 
@@ -23,8 +23,8 @@ def vehicles(name, on_foot, rows, label):
 def build(cat):
     kinds = cat["enemyKinds"]
     # The star objects show cumulatively: the first for one star and up, and so on.
-    stars = [text(lower(cat["starWords"][0]) + "Stars", "Not Wanted", "name")]
-    stars += [image(lower(word) + "Stars", "star", False) for word in cat["starWords"][1:]]
+    stars = [text(cat["wantedStars"][0], "Not Wanted", "name")]
+    stars += [image(name, "star", False) for name in cat["wantedStars"][1:]]
     objects = [
         {"parent": "fightScreen", "name": "fightEnemyCard", "ui": {"layout": "column", "class": "character"},
          "children": [
@@ -54,9 +54,9 @@ def build(cat):
             button("aircraftRunButton", "Fly Away", "Battle.AircraftRun", "entry", active=False),
         ]},
         {"parent": "selectedCarList", "name": "fightCars", "ui": {"layout": "column", "class": "list"},
-         "children": vehicles("Car", cat["carOnFoot"], cat["cars"], lambda c: c["sellName"])},
+         "children": vehicles(cat["carOnFoot"], cat["cars"], lambda c: c["sellName"])},
         {"parent": "selectedAircraftList", "name": "fightAircraft", "ui": {"layout": "column", "class": "list"},
-         "children": vehicles("Aircraft", cat["aircraftOnFoot"], cat["aircraft"], lambda a: a["name"])},
+         "children": vehicles(cat["aircraftOnFoot"], cat["aircraft"], lambda a: a["name"])},
     ]
     return {"770-fight.json": scene_text(
         "gen_fight_scene.py",

@@ -122,14 +122,14 @@ void Battle::Wire() {
   gameOverButton = &scene.RequireObject("gameOverButton", kWho);
   selectedCarList = &scene.RequireObject("selectedCarList", kWho);
   selectedAircraftList = &scene.RequireObject("selectedAircraftList", kWho);
-  const auto entry = [&](const std::string& name) {
-    return EscapeEntry{&scene.RequireObject(name, kWho), &scene.RequireObject(name + "InUse", kWho)};
+  const auto entry = [&](const EscapeEntryNames& n) {
+    return EscapeEntry{&scene.RequireObject(n.entry, kWho), &scene.RequireObject(n.inUse, kWho)};
   };
-  carEntries[0] = entry("fight" + std::string(kCarOnFoot.stem) + "Car");
-  for (std::size_t i = 0; i < kCars.size(); ++i) carEntries[i + 1] = entry("fight" + std::string(kCars[i].stem) + "Car");
-  aircraftEntries[0] = entry("fight" + std::string(kAircraftOnFoot.stem) + "Aircraft");
+  carEntries[0] = entry(CarEscapeEntryOf(kCarOnFoot.stem));
+  for (std::size_t i = 0; i < kCars.size(); ++i) carEntries[i + 1] = entry(CarEscapeEntryOf(kCars[i].stem));
+  aircraftEntries[0] = entry(AircraftEscapeEntryOf(kAircraftOnFoot.stem));
   for (std::size_t i = 0; i < kAircraftCount; ++i)
-    aircraftEntries[i + 1] = entry("fight" + std::string(kAircraftTypes[i].stem) + "Aircraft");
+    aircraftEntries[i + 1] = entry(AircraftEscapeEntryOf(kAircraftTypes[i].stem));
 
   engine::Actions& a = game.actions;
   a.Register("Battle.Fight", [this] { Fight(); });

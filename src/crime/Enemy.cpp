@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Siblings.h"
+#include "core/UpgradeStars.h"
+#include "engine/Catalogue.h"
 #include "crime/Battle.h"
 #include "crime/RankSystem.h"
 #include "engine/Format.h"
@@ -35,10 +37,9 @@ constexpr std::array<std::array<Strength, 6>, kRankCount> kStrength{{
     {{{{11, 13}, 0.6f}, {{11, 13}, 0.7f}, {{11, 13}, 0.7f}, {{11, 13}, 0.7f}, {{11, 13}, 0.7f}, {{11, 13}, 0.7f}}},
 }};
 
-constexpr std::array<const char*, 6> kStarObjects{"noStars", "oneStars", "twoStars", "threeStars", "fourStars",
-                                                  "fiveStars"};
-
 }  // namespace
+
+std::string Enemy::WantedStarsOf(std::size_t stars) { return engine::LowerFirst(kStarWords[stars]) + "Stars"; }
 
 void Enemy::Wire() {
   FindSibling(game, weaponsScript, "Weapons", kWho);
@@ -49,7 +50,7 @@ void Enemy::Wire() {
   heartIcon = &scene.RequireImage("enemyHeartIcon", kWho);
   enemyFightHealthDisplay = &scene.RequireText("enemyFightHealthDisplay", kWho);
   enemyFightHealthBarForeground = &scene.RequireImage("enemyFightHealthBarForeground", kWho);
-  for (std::size_t i = 0; i < stars.size(); ++i) stars[i] = &scene.RequireObject(kStarObjects[i], kWho);
+  for (std::size_t i = 0; i < stars.size(); ++i) stars[i] = &scene.RequireObject(WantedStarsOf(i), kWho);
   fightScreenWantedLevelDisplay = &scene.RequireText("fightScreenWantedLevelDisplay", kWho);
 }
 

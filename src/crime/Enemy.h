@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <string>
 
 #include "engine/Game.h"
 
@@ -22,6 +24,9 @@ class Enemy : public engine::Component {
   void WantedLevel();
   void EnemyDead();
 
+  // The fight screen's wanted-level picture of none to five stars: "noStars", "oneStars" ...
+  static std::string WantedStarsOf(std::size_t stars);
+
   Weapons* weaponsScript = nullptr;
   Battle* battleScript = nullptr;
   RankSystem* rankSystemScript = nullptr;
@@ -34,7 +39,7 @@ class Enemy : public engine::Component {
   float maxEnemyHealth = 100;
   int wantedLevel = 0;
   int wantedStars = 0;
-  // noStars, oneStars ... fiveStars.
+  // WantedStarsOf(0) ... WantedStarsOf(5).
   std::array<engine::GameObject*, 6> stars{};
   engine::Text* fightScreenWantedLevelDisplay = nullptr;
   // Most wanted is submitted as the state is entered, not on every frame it lasts.

@@ -106,9 +106,8 @@ void RankSystem::Wire() {
   unlockedItemDisplayText = &scene.RequireText("unlockedItemDisplayText", kWho);
   rankWarningDisplay = &scene.RequireText("rankWarningDisplay", kWho);
   for (std::size_t s = 0; s < fullStars.size(); ++s)
-    fullStars[s] = &scene.RequireObject("fullStar" + std::to_string(s + 1), kWho);
-  for (std::size_t b = 0; b < rankBars.size(); ++b)
-    rankBars[b] = &scene.RequireObject("rank" + std::to_string(b + 1) + "Bar", kWho);
+    fullStars[s] = &scene.RequireObject(FullStarOf(static_cast<Rank>(s + 1)), kWho);
+  for (std::size_t b = 0; b < rankBars.size(); ++b) rankBars[b] = &scene.RequireObject(RankBarOf(static_cast<Rank>(b)), kWho);
   locks_ = Locks();
   lockIcons.clear();
   for (const Lock& lock : locks_) lockIcons.push_back(&scene.RequireObject(lock.name, kWho));

@@ -56,8 +56,8 @@ class RankSystem : public engine::Component {
   engine::Text* rankUpDisplayText = nullptr;
   engine::Text* unlockedItemDisplayText = nullptr;
   engine::Text* rankWarningDisplay = nullptr;
-  std::array<engine::GameObject*, kRankCount - 1> fullStars{};  // fullStar1 ... fullStar5
-  std::array<engine::GameObject*, kRankCount> rankBars{};       // rank1Bar ... rank6Bar
+  std::array<engine::GameObject*, kRankCount - 1> fullStars{};  // FullStarOf the ranks above the first
+  std::array<engine::GameObject*, kRankCount> rankBars{};       // RankBarOf each rank
   // The lock icons in lock-table order, then the crime entries' lock icons and risk boxes.
   std::vector<engine::GameObject*> lockIcons;
   std::vector<engine::GameObject*> crimeLockIcons;

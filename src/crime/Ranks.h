@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/Catalogue.h"
 
@@ -66,5 +67,10 @@ static_assert(engine::RowsInOrder(kRanks));
 inline constexpr std::size_t kRankCount = kRanks.size();
 
 inline const RankRow& RankOf(Rank rank) { return kRanks[static_cast<std::size_t>(rank)]; }
+
+// The home screen's rank progress: a bar per rank, "rank1Bar" for the first, and a star per rank
+// above the first, "fullStar1" for the second.
+inline std::string RankBarOf(Rank rank) { return "rank" + std::to_string(static_cast<std::size_t>(rank) + 1) + "Bar"; }
+inline std::string FullStarOf(Rank rank) { return "fullStar" + std::to_string(static_cast<std::size_t>(rank)); }
 
 }  // namespace kolvrane

@@ -134,6 +134,9 @@ inline constexpr OnFootWidgetNames kAircraftOnFootWidgets{.selectedMark = "aircr
                                                          .selectedCar = "aircraftSelectedOnfootCar",
                                                          .closeSellButton = "aircraftCloseSellOnFootButton"};
 
+// An aircraft's or on foot's entry in the fight screen's escapes by air: "fightLearjet45Aircraft".
+inline EscapeEntryNames AircraftEscapeEntryOf(std::string_view stem) { return EscapeEntryOf(stem, "Aircraft"); }
+
 inline VehicleWidgets WidgetsOf(const AircraftRow& a) {
   VehicleWidgets w = VehicleWidgetsOf(a.stem);
   w.ownedIcon = OwnedIconOf(a);

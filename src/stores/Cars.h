@@ -124,6 +124,9 @@ inline constexpr OnFootWidgetNames kCarOnFootWidgets{.selectedMark = "onFootSele
                                                     .selectedCar = "selectedOnfootCar",
                                                     .closeSellButton = "closeSellOnFootButton"};
 
+// A vehicle's or on foot's entry in the fight screen's escapes by car: "fightScooterCar".
+inline EscapeEntryNames CarEscapeEntryOf(std::string_view stem) { return EscapeEntryOf(stem, "Car"); }
+
 inline VehicleWidgets WidgetsOf(const CarRow& c) {
   VehicleWidgets w = VehicleWidgetsOf(c.stem);
   w.ownedIcon = engine::LowerFirst(c.stem) + "OwnedIcon";

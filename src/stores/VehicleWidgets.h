@@ -30,6 +30,15 @@ struct OnFootWidgetNames {
   const char* closeSellButton;
 };
 
+// The fight screen's escape entry of a vehicle or of on foot in a dealer's list, and its in-use mark.
+struct EscapeEntryNames {
+  std::string entry, inUse;
+};
+inline EscapeEntryNames EscapeEntryOf(std::string_view stem, std::string_view list) {
+  const std::string entry = "fight" + std::string(stem) + std::string(list);
+  return {entry, entry + "InUse"};
+}
+
 inline VehicleWidgets VehicleWidgetsOf(std::string_view stem) {
   const std::string s(stem);
   VehicleWidgets w;
