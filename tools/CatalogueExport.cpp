@@ -65,7 +65,10 @@ const char* GateKindName(RankSystem::GateKind kind) {
 
 json Gate(const StoreGate& g) {
   if (!Gated(g)) return nullptr;
-  return {{"operation", g.operation}, {"rank", RankOf(g.rank).stem}, {"lockIcon", g.lockIcon}};
+  return {{"operation", g.operation},
+          {"action", engine::ActionName(kRankSystemComponent, g.operation)},
+          {"rank", RankOf(g.rank).stem},
+          {"lockIcon", g.lockIcon}};
 }
 
 json Drugs() {
@@ -323,8 +326,22 @@ json DrivingQuestions() {
 
 json AmmoClasses() {
   json rows = json::array();
-  for (const AmmoClassRow& a : kAmmoClasses)
-    rows.push_back({{"stem", a.stem}, {"name", a.name}, {"inputField", AmmoInputFieldOf(a)}});
+  for (const AmmoClassRow& a : kAmmoClasses) {
+    const AmmoWidgets w = WidgetsOf(a);
+    const AmmoOperations o = OperationsOf(a);
+    rows.push_back({{"stem", a.stem},
+                    {"name", a.name},
+                    {"widgets",
+                     {{"inputField", w.inputField},
+                      {"activateInputField", w.activateInputField},
+                      {"buyButton", w.buyButton},
+                      {"activateBuyButton", w.activateBuyButton},
+                      {"activateCloseButton", w.activateCloseButton}}},
+                    {"actions",
+                     {{"openBuy", engine::ActionName(kGunStoreComponent, o.openBuy)},
+                      {"closeBuy", engine::ActionName(kGunStoreComponent, o.closeBuy)},
+                      {"buy", engine::ActionName(kGunStoreComponent, o.buy)}}}});
+  }
   return rows;
 }
 
@@ -341,6 +358,9 @@ json Weapons() {
   json rows = json::array();
   for (const WeaponRow& w : kWeapons) {
     const WeaponOperations o = OperationsOf(w);
+    const WeaponWidgets x = WidgetsOf(w);
+    // The knuckle duster, never sold, has no buy operations: no actions for them.
+    const auto store = [](const std::string& op) { return op.empty() ? json(nullptr) : json(engine::ActionName(kGunStoreComponent, op)); };
     rows.push_back({{"stem", w.stem},
                     {"lowerStem", FieldStemOf(w)},
                     {"name", w.name},
@@ -349,9 +369,37 @@ json Weapons() {
                     {"weaponClass", static_cast<int>(w.weaponClass)},
                     {"ammoLabelStem", engine::Spelled(w.ammoLabelStem, w.stem)},
                     {"operations", {{"buy", o.buy}, {"openBuy", o.openBuy}, {"closeBuy", o.closeBuy},
-                                    {"openSell", o.openSell}, {"closeSell", o.closeSell}, {"select", o.select}}}});
+                                    {"openSell", o.openSell}, {"closeSell", o.closeSell}, {"select", o.select}}},
+                    {"widgets",
+                     {{"forSale", x.forSale},
+                      {"ownedIcon", x.ownedIcon},
+                      {"buyIcon", x.buyIcon},
+                      {"buyButton", x.buyButton},
+                      {"closeBuyButton", x.closeBuyButton},
+                      {"sellIcon", x.sellIcon},
+                      {"closeSellButton", x.closeSellButton},
+                      {"selected", x.selected},
+                      {"myEntry", x.myEntry},
+                      {"equiptedButton", x.equiptedButton},
+                      {"myAmmoDisplay", x.myAmmoDisplay.empty() ? json(nullptr) : json(x.myAmmoDisplay)},
+                      {"mySelectedAmmoDisplay", x.mySelectedAmmoDisplay.empty() ? json(nullptr) : json(x.mySelectedAmmoDisplay)},
+                      {"fightEntry", x.fightEntry},
+                      {"fightSelected", x.fightSelected}}},
+                    {"actions",
+                     {{"buy", store(o.buy)},
+                      {"openBuy", store(o.openBuy)},
+                      {"closeBuy", store(o.closeBuy)},
+                      {"openSell", store(o.openSell)},
+                      {"closeSell", store(o.closeSell)},
+                      {"select", engine::ActionName(kWeaponsComponent, o.select)}}}});
   }
   return rows;
+}
+
+json Widgets(const ItemWidgets& w) {
+  return {{"mainButton", w.mainButton}, {"ownedIcon", w.ownedIcon},     {"icon", w.icon},
+          {"buyButton", w.buyButton},   {"closeButton", w.closeButton}, {"ownedButton", w.ownedButton},
+          {"sellIcon", w.sellIcon},     {"closeSellButton", w.closeSellButton}};
 }
 
 json Jewels() {
@@ -361,14 +409,22 @@ json Jewels() {
                     {"name", j.name},
                     {"cost", j.cost},
                     {"kind", j.kind == JewelKind::Watch ? "watch" : j.kind == JewelKind::Ring ? "ring" : "necklace"},
-                    {"operations", Operations(OperationsOf(j))}});
+                    {"operations", Operations(OperationsOf(j))},
+                    {"widgets", Widgets(WidgetsOf(j))},
+                    {"actions", Actions(kJewelleryStoreComponent, OperationsOf(j))}});
   return rows;
 }
 
 json SafeHouses() {
   json rows = json::array();
   for (const SafeHouseRow& h : kSafeHouses)
-    rows.push_back({{"stem", h.stem}, {"name", h.name}, {"cost", h.cost}, {"gate", Gate(h.gate)}, {"operations", Operations(OperationsOf(h))}});
+    rows.push_back({{"stem", h.stem},
+                    {"name", h.name},
+                    {"cost", h.cost},
+                    {"gate", Gate(h.gate)},
+                    {"operations", Operations(OperationsOf(h))},
+                    {"widgets", Widgets(WidgetsOf(h))},
+                    {"actions", Actions(kResidentialComponent, OperationsOf(h))}});
   return rows;
 }
 

@@ -60,14 +60,13 @@ def rank_locks(cat):
     entries = []
     for h in (houses[s] for s in cat["safeHouseStoredOrder"]):
         if h["gate"]:
-            entries.append(button(f"main{h['stem']}Button", h["name"], "RankSystem." + h["gate"]["operation"],
+            entries.append(button(h["widgets"]["mainButton"], h["name"], h["gate"]["action"],
                                   "entry", children=row_look(lower(h["stem"]), house(h), h["cost"]) +
                                   [lock(h["gate"]["lockIcon"], rank_of[h["gate"]["lockIcon"]])]))
             placed.append(h["gate"]["lockIcon"])
         else:  # open from the start: its entry fills and opens the buy screen itself
-            entries.append(button(f"main{h['stem']}Button", h["name"],
-                                  ["UiAnimationManager.OpenBuyResidentialScreen",
-                                   "Residential." + h["operations"]["openBuy"]], "entry",
+            entries.append(button(h["widgets"]["mainButton"], h["name"],
+                                  ["UiAnimationManager.OpenBuyResidentialScreen", h["actions"]["openBuy"]], "entry",
                                   children=row_look(lower(h["stem"]), house(h), h["cost"])))
     objects.append({"parent": "residentialMenuScreen", "name": "safeHouseEntries",
                     "ui": {"layout": "column", "class": "list"}, "children": entries})

@@ -212,8 +212,8 @@ def texts_scene(cat):
     texts.append({"parent": "buyAmmoScreen", "name": "buyAmmoDetails", "ui": {"layout": "column"},
                   "children": [text("buyAmmoNameDisplay", "", "name"), text("buyAmmoPriceDisplay", "$", "price"),
                                text("currentAmmoDisplay"), text("MaxAmmoUnitsCanBuyDisplay")] +
-                              [{"name": f"activate{a['stem']}AmmoInputField", "active": False, "children": [
-                                  {"name": a["inputField"], "input": {"content": "integer", "limit": 9},
+                              [{"name": a["widgets"]["activateInputField"], "active": False, "children": [
+                                  {"name": a["widgets"]["inputField"], "input": {"content": "integer", "limit": 9},
                                    "ui": {"class": "quantity"}}]}
                                for a in cat["ammoClasses"]]})
     texts.append({"parent": "labMenuScreen", "name": "labNames", "ui": {"layout": "column", "class": "list"},

@@ -16,7 +16,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "GunStore";
+constexpr const char* kWho = kGunStoreComponent;
 
 constexpr StoreSetup<GunStoreWeapon> kGunStore{
     .item =
@@ -86,30 +86,29 @@ void GunStore::Wire() {
     sellDamageBars[n] = &scene.RequireImage("sellDamageBar" + level, kWho).gameObject();
     sellAccuracyBars[n] = &scene.RequireImage("sellAccuracyBar" + level, kWho).gameObject();
   }
-  sellKnuckleDusterIcon = &scene.RequireImage("sellKnuckleDusterIcon", kWho).gameObject();
-  closeSellKnuckleDusterButton = &scene.RequireButton("closeSellKnuckleDusterButton", kWho).gameObject();
-  selectedKnuckleDuster = &scene.RequireButton("selectedKnuckleDuster", kWho).gameObject();
+  const WeaponWidgets dusterWidgets = WidgetsOf(kWeapons.front());
+  sellKnuckleDusterIcon = &scene.RequireImage(dusterWidgets.sellIcon, kWho).gameObject();
+  closeSellKnuckleDusterButton = &scene.RequireButton(dusterWidgets.closeSellButton, kWho).gameObject();
+  selectedKnuckleDuster = &scene.RequireButton(dusterWidgets.selected, kWho).gameObject();
 
   for (std::size_t i = 0; i < kBuyableWeaponCount; ++i) {
-    const WeaponRow& row = kWeapons[i + 1];
-    const std::string s = row.stem;
-    const std::string w = FieldStemOf(row);
+    const WeaponWidgets w = WidgetsOf(kWeapons[i + 1]);
     Weapon& x = weapons[i];
-    x.forSale = &scene.RequireButton(w + "ForSale", kWho);
-    x.ownedIcon = &scene.RequireImage(w + "OwnedIcon", kWho).gameObject();
-    x.buyIcon = &scene.RequireImage("buy" + s + "Icon", kWho).gameObject();
-    x.buyButtonInteractable = &scene.RequireButton("buy" + s + "Button", kWho);
+    x.forSale = &scene.RequireButton(w.forSale, kWho);
+    x.ownedIcon = &scene.RequireImage(w.ownedIcon, kWho).gameObject();
+    x.buyIcon = &scene.RequireImage(w.buyIcon, kWho).gameObject();
+    x.buyButtonInteractable = &scene.RequireButton(w.buyButton, kWho);
     x.buyButton = &x.buyButtonInteractable->gameObject();
-    x.closeBuyButton = &scene.RequireButton("closeBuy" + s + "Button", kWho).gameObject();
-    x.sellIcon = &scene.RequireImage("sell" + s + "Icon", kWho).gameObject();
-    x.closeSellButton = &scene.RequireButton("closeSell" + s + "Button", kWho).gameObject();
-    x.selected = &scene.RequireButton("selected" + s, kWho).gameObject();
+    x.closeBuyButton = &scene.RequireButton(w.closeBuyButton, kWho).gameObject();
+    x.sellIcon = &scene.RequireImage(w.sellIcon, kWho).gameObject();
+    x.closeSellButton = &scene.RequireButton(w.closeSellButton, kWho).gameObject();
+    x.selected = &scene.RequireButton(w.selected, kWho).gameObject();
   }
   for (const WeaponRow& row : kWeapons) {
-    if (!WeaponClassOf(row.weaponClass).ammo) continue;
-    const std::string g = engine::Spelled(row.ammoLabelStem, row.stem);
-    myWeaponsAmmoDisplay[WeaponIndex(row.id)] = text("myWeapons" + g + "AmmoDisplay");
-    mySelectedWeaponsAmmoDisplay[WeaponIndex(row.id)] = text("mySelectedWeapons" + g + "AmmoDisplay");
+    const WeaponWidgets w = WidgetsOf(row);
+    if (w.myAmmoDisplay.empty()) continue;
+    myWeaponsAmmoDisplay[WeaponIndex(row.id)] = text(w.myAmmoDisplay);
+    mySelectedWeaponsAmmoDisplay[WeaponIndex(row.id)] = text(w.mySelectedAmmoDisplay);
   }
 
   // The knuckle duster is not sold but has its owned-weapon panel.
@@ -123,13 +122,13 @@ void GunStore::Wire() {
 
   for (std::size_t a = 0; a < kAmmoKinds; ++a) {
     const AmmoClassRow& row = kAmmoClasses[a];
-    const std::string s = row.stem;
+    const AmmoWidgets w = WidgetsOf(row);
     Ammo& am = ammo[a];
-    am.inputField = &scene.RequireInput(kAmmoInputFields[a], kWho);
-    am.activateInputField = &scene.RequireObject("activate" + s + "AmmoInputField", kWho);
-    am.buyButton = &scene.RequireButton(engine::LowerFirst(s) + "AmmoBuyButton", kWho);
-    am.activateBuyButton = &scene.RequireObject("activate" + s + "AmmoBuyButton", kWho);
-    am.activateCloseButton = &scene.RequireObject("activateClose" + s + "AmmoButton", kWho);
+    am.inputField = &scene.RequireInput(w.inputField, kWho);
+    am.activateInputField = &scene.RequireObject(w.activateInputField, kWho);
+    am.buyButton = &scene.RequireButton(w.buyButton, kWho);
+    am.activateBuyButton = &scene.RequireObject(w.activateBuyButton, kWho);
+    am.activateCloseButton = &scene.RequireObject(w.activateCloseButton, kWho);
     const AmmoKind kind = row.id;
     const AmmoOperations ops = OperationsOf(row);
     game.actions.Register(prefix + ops.openBuy, [this, kind] { OpenBuyAmmoScreen(kind); });

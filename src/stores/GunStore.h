@@ -134,11 +134,4 @@ class GunStore : public Store<WeaponType, GunStoreWeapon, kBuyableWeaponCount> {
   void FillAmmoPanel(AmmoKind kind);
 };
 
-// The ammo input fields in the scene, in AmmoKind order.
-inline const std::array<std::string, kAmmoKinds> kAmmoInputFields = [] {
-  std::array<std::string, kAmmoKinds> fields;
-  for (std::size_t i = 0; i < kAmmoKinds; ++i) fields[i] = AmmoInputFieldOf(kAmmoClasses[i]);
-  return fields;
-}();
-
 }  // namespace kolvrane

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Catalogue.h"
+#include "stores/ItemWidgets.h"
 #include "stores/StoreGate.h"
 #include "stores/StoreOperations.h"
 #include "ui/Screens.h"
@@ -85,6 +86,15 @@ inline const JewelRow& JewelOf(JewleryType type) { return kJewels[static_cast<st
 
 // The operations of one piece, bound to the store's buttons.
 // Not equipped: its selected and deselected names are never bound.
+// The store whose actions the jewels' buttons run ("JewleryStore.BuyRolex").
+inline constexpr const char* kJewelleryStoreComponent = "JewleryStore";
+
+inline ItemWidgets WidgetsOf(const JewelRow& j) {
+  ItemWidgets w = ItemWidgetsOf(j.stem);
+  w.ownedIcon = "owned" + std::string(j.stem) + "Icon";
+  return w;
+}
+
 inline ItemOperations OperationsOf(const JewelRow& j) {
   return ItemOperationsOf(j.stem, {.openBuy = j.openBuyOp, .closeBuy = j.closeBuyOp, .closeSell = j.closeSellOp});
 }

@@ -15,7 +15,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "JewleryStore";
+constexpr const char* kWho = kJewelleryStoreComponent;
 
 constexpr StoreSetup<Jewel> kJewelleryStore{
     .item =
@@ -53,18 +53,17 @@ void JewleryStore::Wire() {
   ownedJewleryNameDisplay = text("ownedJewleryNameDisplay");
   ownedJewleryLifestyleDisplay = text("ownedJewleryLifestyleDisplay");
   for (std::size_t i = 0; i < kJewelCount; ++i) {
-    const std::string s = kJewels[i].stem;
-    const std::string w = engine::LowerFirst(s);
+    const ItemWidgets w = WidgetsOf(kJewels[i]);
     Jewel& j = jewels[i];
-    j.mainButton = &scene.RequireButton("main" + s + "Button", kWho);
-    j.ownedIcon = &scene.RequireImage("owned" + s + "Icon", kWho).gameObject();
-    j.icon = &scene.RequireImage(w + "Icon", kWho).gameObject();
-    j.buyButtonInteractable = &scene.RequireButton(w + "BuyButton", kWho);
+    j.mainButton = &scene.RequireButton(w.mainButton, kWho);
+    j.ownedIcon = &scene.RequireImage(w.ownedIcon, kWho).gameObject();
+    j.icon = &scene.RequireImage(w.icon, kWho).gameObject();
+    j.buyButtonInteractable = &scene.RequireButton(w.buyButton, kWho);
     j.buyButton = &j.buyButtonInteractable->gameObject();
-    j.closeButton = &scene.RequireButton("close" + s + "Button", kWho).gameObject();
-    j.ownedButton = &scene.RequireButton("owned" + s + "Button", kWho).gameObject();
-    j.sellIcon = &scene.RequireImage(w + "SellIcon", kWho).gameObject();
-    j.closeSellButton = &scene.RequireButton("closeSell" + s + "Button", kWho).gameObject();
+    j.closeButton = &scene.RequireButton(w.closeButton, kWho).gameObject();
+    j.ownedButton = &scene.RequireButton(w.ownedButton, kWho).gameObject();
+    j.sellIcon = &scene.RequireImage(w.sellIcon, kWho).gameObject();
+    j.closeSellButton = &scene.RequireButton(w.closeSellButton, kWho).gameObject();
   }
 }
 

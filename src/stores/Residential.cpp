@@ -16,7 +16,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "Residential";
+constexpr const char* kWho = kResidentialComponent;
 
 constexpr StoreSetup<SafeHouse> kResidential{
     .item =
@@ -63,18 +63,17 @@ void Residential::Wire() {
   ownedResidentialSpaceToAdd = text("ownedResidentialSpaceToAdd");
   ownedResidentialLifestyleDisplay = text("ownedResidentialLifestyleDisplay");
   for (std::size_t i = 0; i < kSafeHouseCount; ++i) {
-    const std::string s = kSafeHouses[i].stem;
-    const std::string w = engine::LowerFirst(s);
+    const ItemWidgets w = WidgetsOf(kSafeHouses[i]);
     House& h = houses[i];
-    h.icon = &scene.RequireImage(w + "Icon", kWho).gameObject();
-    h.buyButtonInteractable = &scene.RequireButton(w + "BuyButton", kWho);
+    h.icon = &scene.RequireImage(w.icon, kWho).gameObject();
+    h.buyButtonInteractable = &scene.RequireButton(w.buyButton, kWho);
     h.buyButton = &h.buyButtonInteractable->gameObject();
-    h.closeButton = &scene.RequireButton("close" + s + "Button", kWho).gameObject();
-    h.mainButton = &scene.RequireButton("main" + s + "Button", kWho);
-    h.ownedIcon = &scene.RequireImage(w + "OwnedIcon", kWho).gameObject();
-    h.ownedButton = &scene.RequireButton("owned" + s + "Button", kWho).gameObject();
-    h.sellIcon = &scene.RequireImage(w + "SellIcon", kWho).gameObject();
-    h.closeSellButton = &scene.RequireButton("closeSell" + s + "Button", kWho).gameObject();
+    h.closeButton = &scene.RequireButton(w.closeButton, kWho).gameObject();
+    h.mainButton = &scene.RequireButton(w.mainButton, kWho);
+    h.ownedIcon = &scene.RequireImage(w.ownedIcon, kWho).gameObject();
+    h.ownedButton = &scene.RequireButton(w.ownedButton, kWho).gameObject();
+    h.sellIcon = &scene.RequireImage(w.sellIcon, kWho).gameObject();
+    h.closeSellButton = &scene.RequireButton(w.closeSellButton, kWho).gameObject();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Catalogue.h"
+#include "stores/ItemWidgets.h"
 #include "stores/StoreGate.h"
 #include "stores/StoreOperations.h"
 
@@ -94,6 +95,15 @@ static_assert(IsPermutationOf(kSafeHouseStoredOrder, kSafeHouses));
 // The operations of one safe house, bound to the store's buttons and (OpenBuy) called by its gate.
 // Not equipped: its selected and deselected names are never bound.
 inline ItemOperations OperationsOf(const SafeHouseRow& h) { return ItemOperationsOf(h.stem); }
+
+// The store whose actions the safe houses' buttons run ("Residential.BuyApartment").
+inline constexpr const char* kResidentialComponent = "Residential";
+
+inline ItemWidgets WidgetsOf(const SafeHouseRow& h) {
+  ItemWidgets w = ItemWidgetsOf(h.stem);
+  w.ownedIcon = engine::LowerFirst(h.stem) + "OwnedIcon";
+  return w;
+}
 
 // The stored key of one safe house, on the stem's pattern.
 struct SafeHouseKeys {

@@ -68,6 +68,21 @@ inline const AmmoClassRow& AmmoClassOf(AmmoKind kind) { return kAmmoClasses[stat
 // The class's input field on the ammunition panel.
 inline std::string AmmoInputFieldOf(const AmmoClassRow& a) { return engine::LowerFirst(a.stem) + "AmmoInputField"; }
 
+// The stores whose actions the weapons' and ammunition's buttons run ("GunStore.BuyGlock",
+// "Weapons.SelectGlock").
+inline constexpr const char* kGunStoreComponent = "GunStore";
+inline constexpr const char* kWeaponsComponent = "Weapons";
+
+// One ammunition class's controls on the ammunition panel, as the gun store looks them up.
+struct AmmoWidgets {
+  std::string inputField, activateInputField, buyButton, activateBuyButton, activateCloseButton;
+};
+inline AmmoWidgets WidgetsOf(const AmmoClassRow& a) {
+  const std::string s = a.stem;
+  return {AmmoInputFieldOf(a), "activate" + s + "AmmoInputField", engine::LowerFirst(s) + "AmmoBuyButton",
+          "activate" + s + "AmmoBuyButton", "activateClose" + s + "AmmoButton"};
+}
+
 struct AmmoOperations {
   std::string openBuy, closeBuy, buy, onValueChanged, openTextSet, closeTextClear;
 };
@@ -254,6 +269,30 @@ inline WeaponOperations OperationsOf(const WeaponRow& w) {
     ops.closeBuy = item.closeBuy;
   }
   return ops;
+}
+
+// One weapon's widgets, as the gun store and Weapons look them up and the scene generator makes
+// them. The buy screen's and the list entry's are the sold weapons'; the ammunition lines are those
+// of a weapon whose class fires ammunition, else empty.
+struct WeaponWidgets {
+  std::string forSale, ownedIcon;                   // the class list's entry and its owned mark
+  std::string buyIcon, buyButton, closeBuyButton;   // the buy screen
+  std::string sellIcon, closeSellButton, selected;  // the owned-weapon screen; selectedX equips
+  std::string myEntry, equiptedButton;              // the own list's entries, not in use and in use
+  std::string myAmmoDisplay, mySelectedAmmoDisplay; // their ammunition lines
+  std::string fightEntry, fightSelected;            // the fight screen's list: the entry and its in-use line
+};
+inline WeaponWidgets WidgetsOf(const WeaponRow& w) {
+  const std::string s = w.stem, x = FieldStemOf(w);
+  WeaponWidgets n{x + "ForSale", x + "OwnedIcon", "buy" + s + "Icon", "buy" + s + "Button", "closeBuy" + s + "Button",
+                  "sell" + s + "Icon", "closeSell" + s + "Button", "selected" + s, "my" + s,
+                  "equipted" + s + "Button", {}, {}, x, x + "Selected"};
+  if (WeaponClassOf(w.weaponClass).ammo) {
+    const std::string g = engine::Spelled(w.ammoLabelStem, w.stem);
+    n.myAmmoDisplay = "myWeapons" + g + "AmmoDisplay";
+    n.mySelectedAmmoDisplay = "mySelectedWeapons" + g + "AmmoDisplay";
+  }
+  return n;
 }
 
 // The stored keys of one weapon, both on the upper stem's pattern; the knuckle duster, always

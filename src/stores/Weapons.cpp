@@ -11,7 +11,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "Weapons";
+constexpr const char* kWho = kWeaponsComponent;
 
 // The draws go class by class with the submachine guns before the assault rifles.
 constexpr std::array<WeaponClass, 6> kDrawOrder{WeaponClass::Melee,         WeaponClass::Handgun,
@@ -27,13 +27,12 @@ void Weapons::Wire() {
   engine::Scene& scene = game.scene;
   const std::string prefix = std::string(kWho) + ".";
   for (const WeaponRow& row : kWeapons) {
-    const std::string s = row.stem;
-    const std::string w = FieldStemOf(row);
+    const WeaponWidgets w = WidgetsOf(row);
     Selection& x = Of(row.id);
-    x.selectedEntry = &scene.RequireObject(w + "Selected", kWho);
-    x.entry = &scene.RequireButton(w, kWho).gameObject();
-    x.equiptedButton = &scene.RequireButton("equipted" + s + "Button", kWho).gameObject();
-    x.myEntry = &scene.RequireButton("my" + s, kWho).gameObject();
+    x.selectedEntry = &scene.RequireObject(w.fightSelected, kWho);
+    x.entry = &scene.RequireButton(w.fightEntry, kWho).gameObject();
+    x.equiptedButton = &scene.RequireButton(w.equiptedButton, kWho).gameObject();
+    x.myEntry = &scene.RequireButton(w.myEntry, kWho).gameObject();
     const WeaponOperations ops = OperationsOf(row);
     const WeaponId id = row.id;
     game.actions.Register(prefix + ops.select, [this, id] { Select(id); });
