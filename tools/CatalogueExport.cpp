@@ -10,6 +10,7 @@
 #include "core/Drugs.h"
 #include "core/EventManager.h"
 #include "core/Labs.h"
+#include "core/TimedUpgrade.h"
 #include "core/UpgradeStars.h"
 #include "crime/Characters.h"
 #include "services/Achievements.h"
@@ -29,6 +30,7 @@
 #include "stores/Jewels.h"
 #include "stores/SafeHouses.h"
 #include "stores/WeaponTypes.h"
+#include "ui/DayNightController.h"
 #include "ui/Screens.h"
 #include "ui/UiTextManager.h"
 
@@ -73,11 +75,32 @@ json Gate(const StoreGate& g) {
 
 json Drugs() {
   json rows = json::array();
-  for (const DrugRow& d : kDrugs)
+  for (const DrugRow& d : kDrugs) {
+    const DrugTradeNames n = TradeNamesOf(d);
     rows.push_back({{"stem", d.stem},
                     {"name", d.name},
                     {"iosName", Text(d.iosName)},
-                    {"sellPriceDisplay", SellPriceDisplayOf(d)}});
+                    {"sellPriceDisplay", SellPriceDisplayOf(d)},
+                    {"widgets",
+                     {{"activateBuyInputField", n.activateBuyInputField},
+                      {"buyInputField", n.buyInputField},
+                      {"activateBuyButton", n.activateBuyButton},
+                      {"buyButton", n.buyButton},
+                      {"activateCloseBuyButton", n.activateCloseBuyButton},
+                      {"activateSellInputField", n.activateSellInputField},
+                      {"sellInputField", n.sellInputField},
+                      {"activateSellButton", n.activateSellButton},
+                      {"sellButton", n.sellButton},
+                      {"activateCloseSellButton", n.activateCloseSellButton},
+                      {"inventoryButton", n.inventoryButton}}},
+                    {"actions",
+                     {{"openBuy", n.openBuy},
+                      {"closeBuy", n.closeBuy},
+                      {"openSell", n.openSell},
+                      {"closeSell", n.closeSell},
+                      {"buy", n.buy},
+                      {"sell", n.sell}}}});
+  }
   return rows;
 }
 
@@ -104,15 +127,71 @@ json Cities() {
   return rows;
 }
 
+// The stars of none to five of one row of star pictures.
+json Stars(const std::string& prefix) {
+  json names = json::array();
+  for (std::size_t i = 0; i < kStarPictures; ++i) names.push_back(StarPictureOf(prefix, i));
+  return names;
+}
+
+// The labs with their widgets and the actions of their buttons, named as the labs' components
+// name them: the store's operations after the lab's item, the rest after its stem.
 json Labs() {
   json rows = json::array();
-  for (const DrugLabRow& l : kDrugLabRows)
+  for (const DrugLabRow& l : kDrugLabRows) {
+    const LabNames n = NamesOf(l);
+    const UpgradeWidgetNames u = UpgradeWidgetNamesOf(LabItemOf(l));
+    const ItemOperations o = ItemOperationsOf(LabItemOf(l));
+    const auto store = [](const std::string& operation) { return engine::ActionName(kDrugLabsComponent, operation); };
     rows.push_back({{"stem", LabStem(l)},
                     {"name", LabName(l, false)},
                     {"drug", DrugOf(l.drug).stem},
                     {"rank", RankOf(l.rank).stem},
                     {"cost", l.price},
-                    {"gateOperation", LabGateOperation(l)}});
+                    {"widgets",
+                     {{"mainButton", n.mainButton},
+                      {"ownedIcon", n.ownedIcon},
+                      {"ownedButton", n.ownedButton},
+                      {"storageDisplay", n.storageDisplay},
+                      {"icon", n.icon},
+                      {"buyButton", n.buyButton},
+                      {"closeButton", n.closeButton},
+                      {"sellIcon", n.sellIcon},
+                      {"sellButton", n.sellButton},
+                      {"closeSellButton", n.closeSellButton},
+                      {"upgradeBtnActive", n.upgradeBtnActive},
+                      {"upgradeStars", n.upgradeStars},
+                      {"activateCollectInputField", n.activateCollectInputField},
+                      {"collectInputField", n.collectInputField},
+                      {"collectButton", n.collectButton},
+                      {"closeCollectButton", n.closeCollectButton},
+                      {"upgradeMainButton", n.upgradeMainButton},
+                      {"upgradeButton", n.upgradeButton},
+                      {"upgradeButtonClose", n.upgradeButtonClose},
+                      {"nameDisplay", n.nameDisplay},
+                      {"myLabsDisplay", n.myLabsDisplay},
+                      {"collectIcon", n.collectIcon},
+                      {"lockIcon", n.lockIcon}}},
+                    {"upgradeWidgets",
+                     {{"button", u.button},
+                      {"buttonDisplay", u.buttonDisplay},
+                      {"timeDisplay", u.timeDisplay},
+                      {"screenStars", Stars(u.screenStars)},
+                      {"myStars", Stars(u.myStars)}}},
+                    {"actions",
+                     {{"buy", store(o.buy)},
+                      {"openBuy", store(o.openBuy)},
+                      {"closeBuy", store(o.closeBuy)},
+                      {"openSell", store(o.openSell)},
+                      {"closeSell", store(o.closeSell)},
+                      {"openCollect", n.openCollect},
+                      {"closeCollect", n.closeCollect},
+                      {"collect", n.collect},
+                      {"setUpgrade", n.setUpgrade},
+                      {"upgrade", n.upgrade},
+                      {"closeBuyTextClear", n.closeBuyTextClear},
+                      {"gate", engine::ActionName(kRankSystemComponent, LabGateOperation(l))}}}});
+  }
   return rows;
 }
 
@@ -154,7 +233,11 @@ json Screens() {
                     {"title", ScreenTitle(s)},
                     {"dayNight", Text(s.dayNight)},
                     {"shownAtStart", s.shownAtStart},
-                    {"oneWayOn", s.oneWayOn}});
+                    {"oneWayOn", s.oneWayOn},
+                    {"actions",
+                     {{"open", engine::ActionName(kScreensComponent, s.open)},
+                      {"close", engine::ActionName(kScreensComponent, s.close)},
+                      {"dayNight", s.dayNight ? json(engine::ActionName(kDayNightComponent, s.dayNight)) : json(nullptr)}}}});
   return rows;
 }
 
@@ -180,13 +263,14 @@ json MenuEntries() {
     const ScreenId target = e.target;
     const auto guard = std::find_if(guards.begin(), guards.end(),
                                     [target](const Guard& g) { return g.screen == target && Gated(g.gate); });
-    json gate = nullptr;
+    json gate = nullptr, gateAction = nullptr;
     json lockIcon = Text(e.lockIcon);
     if (guard != guards.end()) {
       const std::string operation = guard->gate.operation;
       if (std::none_of(gates.begin(), gates.end(), [&](const RankSystem::Gate& g) { return g.operation == operation; }))
         throw std::logic_error("the rank system has no gate " + operation);
       gate = operation;
+      gateAction = engine::ActionName(kRankSystemComponent, operation);
       lockIcon = guard->gate.lockIcon;
     }
     rows.push_back({{"menu", ScreenInfo(e.menu).name},
@@ -194,6 +278,7 @@ json MenuEntries() {
                     {"target", ScreenInfo(target).name},
                     {"button", EntryButtonOf(target)},
                     {"gate", gate},
+                    {"gateAction", gateAction},
                     {"lockIcon", lockIcon},
                     {"opener", Text(e.opener)},
                     {"alsoRuns", Text(e.alsoRuns)}});

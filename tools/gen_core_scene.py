@@ -15,15 +15,17 @@ def lock(name, rank):
 def trade_controls(drugs, side, verb, total_name, total_text):
     """The shared buy or sell panel: each drug's quantity field, confirm and close."""
     children = [text(total_name, total_text, "total")]
-    for s in drugs:
+    x = lower(side)  # the side's own keys: "buyButton", "activateCloseBuyButton", "closeBuy" ...
+    for d in drugs:
+        w, act = d["widgets"], d["actions"]
         children += [
-            {"name": f"activate{side}{s}InputField", "active": False, "children": [
-                {"name": f"{lower(side)}{s}InputField", "input": {"content": "integer", "limit": 10},
+            {"name": w[f"activate{side}InputField"], "active": False, "children": [
+                {"name": w[f"{x}InputField"], "input": {"content": "integer", "limit": 10},
                  "ui": {"class": "quantity"}}]},
-            {"name": f"activate{s}{side}Button", "active": False, "children": [
-                button(f"{lower(s)}{side}Button", verb, f"DrugMarket.{side}{s}", "confirm", interactable=False)]},
-            {"name": f"activateClose{s}{side}Button", "active": False, "children": [
-                button(f"close{s}{side}Button", "Close", f"DrugMarket.Close{side}{s}Screen", "close")]},
+            {"name": w[f"activate{side}Button"], "active": False, "children": [
+                button(w[f"{x}Button"], verb, act[x], "confirm", interactable=False)]},
+            {"name": w[f"activateClose{side}Button"], "active": False, "children": [
+                button(f"close{d['stem']}{side}Button", "Close", act[f"close{side}"], "close")]},
         ]
     return {"parent": f"{lower(side)}MarketplaceScreen", "name": f"{lower(side)}DrugControls",
             "ui": {"layout": "column"}, "children": children}
@@ -44,8 +46,8 @@ def rank_locks(cat):
 
     labs = []
     for lab in cat["labs"]:
-        icon = f"{lower(lab['stem'])}LabLockIcon"
-        labs.append(button(f"main{lab['stem']}LabButton", lab["name"], "RankSystem." + lab["gateOperation"], "entry",
+        icon = lab["widgets"]["lockIcon"]
+        labs.append(button(lab["widgets"]["mainButton"], lab["name"], lab["actions"]["gate"], "entry",
                            children=row_look(f"{lower(lab['stem'])}Lab", "lab-" + lab["stem"].lower(), lab["cost"]) +
                            [lock(icon, rank_of[icon])]))
         placed.append(icon)
@@ -79,7 +81,7 @@ def rank_locks(cat):
 
 
 def build(cat):
-    drugs = [d["stem"] for d in cat["drugs"]]
+    drugs = cat["drugs"]
     objects = []
 
     # ---- The home screen: rank, health and the advance button. ----
@@ -99,12 +101,12 @@ def build(cat):
 
     # ---- The marketplace lists: a buy entry per drug, and the held list's sell entry. ----
     # Each in a slot of its own, so the columns stay aligned while a sell entry is hidden.
-    for s in drugs:
+    for d in drugs:
+        s = d["stem"]
         objects.append({"parent": f"buy{s}MarketRow", "name": f"buy{s}TradeSlot", "ui": {"class": "trade-slot"},
-                        "children": [button(f"openBuy{s}ScreenButton", "Buy", f"DrugMarket.OpenBuy{s}Screen",
-                                            "trade")]})
+                        "children": [button(f"openBuy{s}ScreenButton", "Buy", d["actions"]["openBuy"], "trade")]})
         objects.append({"parent": f"sell{s}MarketRow", "name": f"sell{s}TradeSlot", "ui": {"class": "trade-slot"},
-                        "children": [button(f"{lower(s)}InventoryButton", "Sell", f"DrugMarket.OpenSell{s}Screen",
+                        "children": [button(d["widgets"]["inventoryButton"], "Sell", d["actions"]["openSell"],
                                             "trade", active=False)]})
 
     objects.append(trade_controls(drugs, "Buy", "Buy", "totalBuyValueText", "Total Cost: $0"))

@@ -4,7 +4,7 @@ assets/scene/110-texts.json (the widgets UiTextManager writes) from the exported
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_screens.py --catalogue FILE
 """
-from scenegen import button, image, lower, run, scene_text, text
+from scenegen import button, image, run, scene_text, text
 
 LAYERS = ["Menu", "Full", "Dialog", "PopUp", "Warning"]
 # Screens of these layers show as a card over the dimmed screen they open from; the rest fill it.
@@ -61,13 +61,13 @@ def screens_scene(cat):
     def entry_actions(e):
         target = by_id[e["target"]]
         if e["gate"]:
-            actions = ["RankSystem." + e["gate"]]
+            actions = [e["gateAction"]]
         else:
-            actions = [e["opener"] or act(target["open"])]
+            actions = [e["opener"] or target["actions"]["open"]]
         if e["alsoRuns"]:
             actions.append(e["alsoRuns"])
         if target["dayNight"]:
-            actions.append("DayNightController." + target["dayNight"])
+            actions.append(target["actions"]["dayNight"])
         return actions
 
     # Closes that do more than close their own screen.
@@ -114,7 +114,7 @@ def screens_scene(cat):
                                    ["SaveData.NewGame", act("ScreenCloseNewGame")], "primary"))
         # A screen whose own controls lead on gets no close to walk away by.
         if not s["oneWayOn"]:
-            label, actions = close_overrides.get(sid, ("Close", [act(s["close"])]))
+            label, actions = close_overrides.get(sid, ("Close", [s["actions"]["close"]]))
             if s["dayNight"]:
                 actions = actions + ["DayNightController.StopAnimations"]
             # The screen's own close yields on the page to a close its controls show.
@@ -217,13 +217,13 @@ def texts_scene(cat):
                                    "ui": {"class": "quantity"}}]}
                                for a in cat["ammoClasses"]]})
     texts.append({"parent": "labMenuScreen", "name": "labNames", "ui": {"layout": "column", "class": "list"},
-                  "children": [text(f"{lower(lab['stem'])}LabNameDisplay", lab["name"]) for lab in labs]})
+                  "children": [text(lab["widgets"]["nameDisplay"], lab["name"]) for lab in labs]})
     texts.append({"parent": "myLabMenuScreen", "name": "myLabNames", "ui": {"layout": "column", "class": "list"},
-                  "children": [text(f"myLabs{lab['stem']}Display", "My " + lab["name"]) for lab in labs]})
+                  "children": [text(lab["widgets"]["myLabsDisplay"], "My " + lab["name"]) for lab in labs]})
     texts.append({"parent": "buyLabScreen", **text("buyLabNameDisplay", "", "name")})
     texts.append({"parent": "sellLabScreen", **text("sellLabNameDisplay", "", "name")})
     texts.append({"parent": "collectDrugScreen", "name": "collectLabDetails", "ui": {"layout": "column"},
-                  "children": [image(f"collectLab{lab['stem']}Icon", "drug-" + lab["drug"].lower(), active=False)
+                  "children": [image(lab["widgets"]["collectIcon"], "drug-" + lab["drug"].lower(), active=False)
                                for lab in labs] + [text("collectLabNameDisplay", "", "name")]})
     # Each icon shows its business's picture, named as the icon is.
     icons = [b["upgradeCompleteIcon"] for b in cat["businesses"]]

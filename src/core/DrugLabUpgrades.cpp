@@ -14,7 +14,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "DrugLabUpgrades";
+constexpr const char* kWho = kDrugLabUpgradesComponent;
 
 struct Figures {
   int output;   // yearly
@@ -49,17 +49,16 @@ void DrugLabUpgrades::Wire() {
 
   const std::string prefix = std::string(kWho) + ".";
   for (std::size_t i = 0; i < kDrugLabCount; ++i) {
-    const std::string s = LabStem(kDrugLabRows[i]);
-    const std::string lower = engine::LowerFirst(s);
-    WireUpgradeWidgets(i, UpgradeWidgetNamesOf(s + "Lab"), kWho);
+    const LabNames n = NamesOf(kDrugLabRows[i]);
+    WireUpgradeWidgets(i, UpgradeWidgetNamesOf(LabItemOf(kDrugLabRows[i])), kWho);
     LabUpgrade& u = labs[i];
-    u.upgradeLabMainButton = &scene.RequireButton("upgrade" + s + "LabMainButton", kWho);
-    u.labUpgradeButton = &scene.RequireButton(lower + "LabUpgradeButton", kWho).gameObject();
-    u.labUpgradeButtonClose = &scene.RequireButton(lower + "LabUpgradeButtonClose", kWho).gameObject();
+    u.upgradeLabMainButton = &scene.RequireButton(n.upgradeMainButton, kWho);
+    u.labUpgradeButton = &scene.RequireButton(n.upgradeButton, kWho).gameObject();
+    u.labUpgradeButtonClose = &scene.RequireButton(n.upgradeButtonClose, kWho).gameObject();
 
     const DrugLabType lab = TypeOf(i);
-    game.actions.Register(prefix + "Set" + s + "LabUpgrade", [this, lab] { SetLabUpgrade(lab); });
-    game.actions.Register(prefix + "Upgrade" + s + "Lab", [this, lab] { UpgradeLab(lab); });
+    game.actions.Register(n.setUpgrade, [this, lab] { SetLabUpgrade(lab); });
+    game.actions.Register(n.upgrade, [this, lab] { UpgradeLab(lab); });
   }
   game.actions.Register(prefix + "ClearUpgradeScreen", [this] { ClearUpgradeScreen(); });
   game.actions.Register(prefix + "UpgradeStarsCheck", [this] { UpgradeStarsCheck(); });

@@ -19,7 +19,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "DrugLabs";
+constexpr const char* kWho = kDrugLabsComponent;
 constexpr std::size_t kWeedLab = LabIndex(DrugLabType::WeedLab);
 
 // A stored game may hold any figure; sums stop at the ends of the range instead of wrapping.
@@ -80,35 +80,33 @@ void DrugLabs::Wire() {
   maxUnitsCanCollectDisplay = &scene.RequireText("maxUnitsCanCollectDisplay", kWho);
   drugLabMainMenuDisplay = &scene.RequireText("drugLabMainMenuDisplay", kWho);
 
-  const std::string prefix = std::string(kWho) + ".";
   for (std::size_t i = 0; i < kDrugLabCount; ++i) {
-    const std::string s = LabStem(kDrugLabRows[i]);
-    const std::string lower = engine::LowerFirst(s);
+    const LabNames n = NamesOf(kDrugLabRows[i]);
     Lab& l = labs[i];
-    l.labIcon = &scene.RequireImage(lower + "LabIcon", kWho).gameObject();
-    l.labBuyButtonInteractable = &scene.RequireButton(lower + "LabBuyButton", kWho);
+    l.labIcon = &scene.RequireImage(n.icon, kWho).gameObject();
+    l.labBuyButtonInteractable = &scene.RequireButton(n.buyButton, kWho);
     l.labBuyButton = &l.labBuyButtonInteractable->gameObject();
-    l.closeLabButton = &scene.RequireButton("close" + s + "LabButton", kWho).gameObject();
-    l.sellLabIcon = &scene.RequireImage("sell" + s + "LabIcon", kWho).gameObject();
-    l.labSellButton = &scene.RequireObject(lower + "LabSellButton", kWho);
-    l.closeSellLabButton = &scene.RequireButton("closeSell" + s + "LabButton", kWho).gameObject();
-    l.labUpgradeBtnActive = &scene.RequireObject(lower + "LabUpgradeBtnActive", kWho);
-    l.labUpgradeStars = &scene.RequireObject(lower + "LabUpgradeStars", kWho);
-    l.collectInputField = &scene.RequireInput(lower + "CollectInputField", kWho);
-    l.activateCollectInputField = &scene.RequireObject("activateCollect" + s + "InputField", kWho);
-    l.closeCollectButton = &scene.RequireButton("closeCollect" + s + "Button", kWho).gameObject();
-    l.collectButtonInteractable = &scene.RequireButton("collect" + s + "Button", kWho);
+    l.closeLabButton = &scene.RequireButton(n.closeButton, kWho).gameObject();
+    l.sellLabIcon = &scene.RequireImage(n.sellIcon, kWho).gameObject();
+    l.labSellButton = &scene.RequireObject(n.sellButton, kWho);
+    l.closeSellLabButton = &scene.RequireButton(n.closeSellButton, kWho).gameObject();
+    l.labUpgradeBtnActive = &scene.RequireObject(n.upgradeBtnActive, kWho);
+    l.labUpgradeStars = &scene.RequireObject(n.upgradeStars, kWho);
+    l.collectInputField = &scene.RequireInput(n.collectInputField, kWho);
+    l.activateCollectInputField = &scene.RequireObject(n.activateCollectInputField, kWho);
+    l.closeCollectButton = &scene.RequireButton(n.closeCollectButton, kWho).gameObject();
+    l.collectButtonInteractable = &scene.RequireButton(n.collectButton, kWho);
     l.collectButton = &l.collectButtonInteractable->gameObject();
-    l.mainLabButton = &scene.RequireButton("main" + s + "LabButton", kWho);
-    l.labOwnedIcon = &scene.RequireObject(lower + "LabOwnedIcon", kWho);
-    l.ownedLabButton = &scene.RequireButton("owned" + s + "LabButton", kWho).gameObject();
-    l.labStorageDisplay = &scene.RequireText(lower + "LabStorageDisplay", kWho);
+    l.mainLabButton = &scene.RequireButton(n.mainButton, kWho);
+    l.labOwnedIcon = &scene.RequireObject(n.ownedIcon, kWho);
+    l.ownedLabButton = &scene.RequireButton(n.ownedButton, kWho).gameObject();
+    l.labStorageDisplay = &scene.RequireText(n.storageDisplay, kWho);
 
     const DrugLabType lab = TypeOf(i);
-    game.actions.Register(prefix + "OpenCollect" + s + "LabScreen", [this, lab] { OpenCollectLabScreen(lab); });
-    game.actions.Register(prefix + "CloseCollect" + s + "LabScreen", [this, lab] { CloseCollectLabScreen(lab); });
-    game.actions.Register(prefix + "Collect" + s, [this, lab] { Collect(lab); });
-    game.actions.RegisterText(prefix + "OnValueChangedCollect" + s,
+    game.actions.Register(n.openCollect, [this, lab] { OpenCollectLabScreen(lab); });
+    game.actions.Register(n.closeCollect, [this, lab] { CloseCollectLabScreen(lab); });
+    game.actions.Register(n.collect, [this, lab] { Collect(lab); });
+    game.actions.RegisterText(n.collectValueChanged,
                               [this, lab](const std::string& text) { OnValueChangedCollect(lab, text); });
   }
   InitializeInputFieldListeners();
@@ -116,7 +114,7 @@ void DrugLabs::Wire() {
 
 void DrugLabs::InitializeInputFieldListeners() {
   for (std::size_t i = 0; i < kDrugLabCount; ++i)
-    labs[i].collectInputField->onValueChanged = std::string(kWho) + ".OnValueChangedCollect" + LabStem(kDrugLabRows[i]);
+    labs[i].collectInputField->onValueChanged = NamesOf(kDrugLabRows[i]).collectValueChanged;
 }
 
 void DrugLabs::Start() {
@@ -134,7 +132,7 @@ std::string DrugLabs::LabName(DrugLabType lab) const {
 }
 
 std::string DrugLabs::OperationItem(StoreOperation, std::size_t lab) const {
-  return LabStem(kDrugLabRows[lab]) + "Lab";
+  return LabItemOf(kDrugLabRows[lab]);
 }
 
 // On iOS the weed lab's picture stands for every lab.

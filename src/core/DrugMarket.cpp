@@ -22,7 +22,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "DrugMarket";
+constexpr const char* kWho = kDrugMarketComponent;
 
 // The general format: no separators, decimals only where the value has them, never an exponent.
 std::string PlainNumber(float value) {
@@ -71,33 +71,29 @@ void DrugMarket::Wire() {
   engine::Scene& scene = game.scene;
   totalBuyValueText = &scene.RequireText("totalBuyValueText", kWho);
   totalSellValueText = &scene.RequireText("totalSellValueText", kWho);
-  const std::string prefix = std::string(kWho) + ".";
   for (std::size_t i = 0; i < kDrugCount; ++i) {
-    const std::string s = kDrugs[i].stem;
-    const std::string lower = engine::LowerFirst(s);
+    const DrugTradeNames n = TradeNamesOf(kDrugs[i]);
     DrugState& d = drugs[i];
-    d.activateBuyInputField = &scene.RequireObject("activateBuy" + s + "InputField", kWho);
-    d.buyInputField = &scene.RequireInput("buy" + s + "InputField", kWho);
-    d.activateSellInputField = &scene.RequireObject("activateSell" + s + "InputField", kWho);
-    d.sellInputField = &scene.RequireInput("sell" + s + "InputField", kWho);
-    d.activateBuyButton = &scene.RequireObject("activate" + s + "BuyButton", kWho);
-    d.buyButton = &scene.RequireButton(lower + "BuyButton", kWho);
-    d.activateSellButton = &scene.RequireObject("activate" + s + "SellButton", kWho);
-    d.sellButton = &scene.RequireButton(lower + "SellButton", kWho);
-    d.activateCloseBuyButton = &scene.RequireObject("activateClose" + s + "BuyButton", kWho);
-    d.activateCloseSellButton = &scene.RequireObject("activateClose" + s + "SellButton", kWho);
-    d.inventoryButton = &scene.RequireObject(lower + "InventoryButton", kWho);
+    d.activateBuyInputField = &scene.RequireObject(n.activateBuyInputField, kWho);
+    d.buyInputField = &scene.RequireInput(n.buyInputField, kWho);
+    d.activateSellInputField = &scene.RequireObject(n.activateSellInputField, kWho);
+    d.sellInputField = &scene.RequireInput(n.sellInputField, kWho);
+    d.activateBuyButton = &scene.RequireObject(n.activateBuyButton, kWho);
+    d.buyButton = &scene.RequireButton(n.buyButton, kWho);
+    d.activateSellButton = &scene.RequireObject(n.activateSellButton, kWho);
+    d.sellButton = &scene.RequireButton(n.sellButton, kWho);
+    d.activateCloseBuyButton = &scene.RequireObject(n.activateCloseBuyButton, kWho);
+    d.activateCloseSellButton = &scene.RequireObject(n.activateCloseSellButton, kWho);
+    d.inventoryButton = &scene.RequireObject(n.inventoryButton, kWho);
 
-    game.actions.Register(prefix + "OpenBuy" + s + "Screen", [this, i] { OpenBuyScreen(i); });
-    game.actions.Register(prefix + "CloseBuy" + s + "Screen", [this, i] { CloseBuyScreen(i); });
-    game.actions.Register(prefix + "OpenSell" + s + "Screen", [this, i] { OpenSellScreen(i); });
-    game.actions.Register(prefix + "CloseSell" + s + "Screen", [this, i] { CloseSellScreen(i); });
-    game.actions.Register(prefix + "Buy" + s, [this, i] { Buy(i); });
-    game.actions.Register(prefix + "Sell" + s, [this, i] { Sell(i); });
-    game.actions.RegisterText(prefix + "OnValueChanged" + s,
-                              [this, i](const std::string& text) { OnValueChangedBuy(i, text); });
-    game.actions.RegisterText(prefix + "OnValueChangedSell" + s,
-                              [this, i](const std::string& text) { OnValueChangedSell(i, text); });
+    game.actions.Register(n.openBuy, [this, i] { OpenBuyScreen(i); });
+    game.actions.Register(n.closeBuy, [this, i] { CloseBuyScreen(i); });
+    game.actions.Register(n.openSell, [this, i] { OpenSellScreen(i); });
+    game.actions.Register(n.closeSell, [this, i] { CloseSellScreen(i); });
+    game.actions.Register(n.buy, [this, i] { Buy(i); });
+    game.actions.Register(n.sell, [this, i] { Sell(i); });
+    game.actions.RegisterText(n.buyValueChanged, [this, i](const std::string& text) { OnValueChangedBuy(i, text); });
+    game.actions.RegisterText(n.sellValueChanged, [this, i](const std::string& text) { OnValueChangedSell(i, text); });
   }
 }
 
@@ -111,10 +107,10 @@ void DrugMarket::ButtonActivateCheck() {
 }
 
 void DrugMarket::InitializeInputFieldListeners() {
-  const std::string prefix = std::string(kWho) + ".";
   for (std::size_t i = 0; i < kDrugCount; ++i) {
-    drugs[i].buyInputField->onValueChanged = prefix + "OnValueChanged" + kDrugs[i].stem;
-    drugs[i].sellInputField->onValueChanged = prefix + "OnValueChangedSell" + kDrugs[i].stem;
+    const DrugTradeNames n = TradeNamesOf(kDrugs[i]);
+    drugs[i].buyInputField->onValueChanged = n.buyValueChanged;
+    drugs[i].sellInputField->onValueChanged = n.sellValueChanged;
   }
 }
 

@@ -63,6 +63,43 @@ inline constexpr std::size_t kDrugCount = kDrugs.size();
 
 inline const DrugRow& DrugOf(Drug drug) { return kDrugs[static_cast<std::size_t>(drug)]; }
 
+// The component whose actions the marketplace's buttons run ("DrugMarket.BuyCocaine").
+inline constexpr const char* kDrugMarketComponent = "DrugMarket";
+
+// One drug's trade controls on the shared buy and sell panels, its sell entry in the held list,
+// and the actions of its buttons and quantity fields, as the marketplace looks them up and
+// registers them and the scene generator makes them.
+struct DrugTradeNames {
+  std::string activateBuyInputField, buyInputField, activateBuyButton, buyButton, activateCloseBuyButton;
+  std::string activateSellInputField, sellInputField, activateSellButton, sellButton, activateCloseSellButton;
+  std::string inventoryButton;
+  std::string openBuy, closeBuy, openSell, closeSell, buy, sell;  // actions
+  std::string buyValueChanged, sellValueChanged;                    // the quantity fields' text actions
+};
+inline DrugTradeNames TradeNamesOf(const DrugRow& d) {
+  const std::string s = d.stem, lower = engine::LowerFirst(d.stem);
+  const auto action = [](const std::string& operation) { return engine::ActionName(kDrugMarketComponent, operation); };
+  return {"activateBuy" + s + "InputField",
+          "buy" + s + "InputField",
+          "activate" + s + "BuyButton",
+          lower + "BuyButton",
+          "activateClose" + s + "BuyButton",
+          "activateSell" + s + "InputField",
+          "sell" + s + "InputField",
+          "activate" + s + "SellButton",
+          lower + "SellButton",
+          "activateClose" + s + "SellButton",
+          lower + "InventoryButton",
+          action("OpenBuy" + s + "Screen"),
+          action("CloseBuy" + s + "Screen"),
+          action("OpenSell" + s + "Screen"),
+          action("CloseSell" + s + "Screen"),
+          action("Buy" + s),
+          action("Sell" + s),
+          action("OnValueChanged" + s),
+          action("OnValueChangedSell" + s)};
+}
+
 // The sell list's price cell, which shows what the held units cost on average.
 inline std::string SellPriceDisplayOf(const DrugRow& d) {
   return engine::Spelled(d.sellPriceDisplay, std::string("sell") + d.stem + "PriceDisplay");

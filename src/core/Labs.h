@@ -63,6 +63,69 @@ inline std::string LabGateOperation(const DrugLabRow& lab) {
   return engine::Spelled(lab.gateOperation, LabStem(lab) + "DrugLabRankCheck");
 }
 
+// The components whose actions the labs' buttons run.
+inline constexpr const char* kDrugLabsComponent = "DrugLabs";
+inline constexpr const char* kDrugLabUpgradesComponent = "DrugLabUpgrades";
+inline constexpr const char* kLabTextsComponent = "UiTextManager";
+
+// What a lab's store operations and upgrade widgets are named after: "WeedLab" ("BuyWeedLab").
+inline std::string LabItemOf(const DrugLabRow& lab) { return LabStem(lab) + "Lab"; }
+
+// One lab's widgets and the actions of its buttons, other than its store operations and upgrade
+// widgets (named after LabItemOf), as the components look them up and register them and the scene
+// generators make them.
+struct LabNames {
+  // DrugLabs: the labs menu's entry, its owned mark; the my-labs entry and its storage line.
+  std::string mainButton, ownedIcon, ownedButton, storageDisplay;
+  // The buy screen; the owned-lab screen; the collect screen.
+  std::string icon, buyButton, closeButton;
+  std::string sellIcon, sellButton, closeSellButton, upgradeBtnActive, upgradeStars;
+  std::string activateCollectInputField, collectInputField, collectButton, closeCollectButton;
+  std::string openCollect, closeCollect, collect, collectValueChanged;  // actions
+  // DrugLabUpgrades: the owned-lab screen's way to the upgrade, and the upgrade screen's buttons.
+  std::string upgradeMainButton, upgradeButton, upgradeButtonClose;
+  std::string setUpgrade, upgrade;  // actions
+  // UiTextManager: the buy and my-labs screens' name lines and the collect screen's picture.
+  std::string nameDisplay, myLabsDisplay, collectIcon;
+  std::string closeBuyTextClear;  // action
+  // RankSystem: the labs menu entry's lock.
+  std::string lockIcon;
+};
+inline LabNames NamesOf(const DrugLabRow& lab) {
+  const std::string s = LabStem(lab), x = engine::LowerFirst(s);
+  using engine::ActionName;
+  return {"main" + s + "LabButton",
+          x + "LabOwnedIcon",
+          "owned" + s + "LabButton",
+          x + "LabStorageDisplay",
+          x + "LabIcon",
+          x + "LabBuyButton",
+          "close" + s + "LabButton",
+          "sell" + s + "LabIcon",
+          x + "LabSellButton",
+          "closeSell" + s + "LabButton",
+          x + "LabUpgradeBtnActive",
+          x + "LabUpgradeStars",
+          "activateCollect" + s + "InputField",
+          x + "CollectInputField",
+          "collect" + s + "Button",
+          "closeCollect" + s + "Button",
+          ActionName(kDrugLabsComponent, "OpenCollect" + s + "LabScreen"),
+          ActionName(kDrugLabsComponent, "CloseCollect" + s + "LabScreen"),
+          ActionName(kDrugLabsComponent, "Collect" + s),
+          ActionName(kDrugLabsComponent, "OnValueChangedCollect" + s),
+          "upgrade" + s + "LabMainButton",
+          x + "LabUpgradeButton",
+          x + "LabUpgradeButtonClose",
+          ActionName(kDrugLabUpgradesComponent, "Set" + s + "LabUpgrade"),
+          ActionName(kDrugLabUpgradesComponent, "Upgrade" + s + "Lab"),
+          x + "LabNameDisplay",
+          "myLabs" + s + "Display",
+          "collectLab" + s + "Icon",
+          ActionName(kLabTextsComponent, "CloseBuy" + s + "LabScreenTextClear"),
+          x + "LabLockIcon"};
+}
+
 struct DrugLabKeys {
   std::string owned, storage, produced, maxStorage, upgradeInt, upgradeTime, upgradeCost;
 };

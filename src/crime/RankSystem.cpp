@@ -81,7 +81,7 @@ std::vector<RankSystem::Lock> RankSystem::Locks() {
   for (const CarMenuRow& m : kCarMenus) add(m.gate);
   for (const AircraftCategoryRow& c : kAircraftCategories) add(c.gate);
   for (const WeaponClassRow& c : kWeaponClasses) add(c.gate);
-  for (const DrugLabRow& lab : kDrugLabRows) locks.push_back({engine::LowerFirst(LabStem(lab)) + "LabLockIcon", lab.rank});
+  for (const DrugLabRow& lab : kDrugLabRows) locks.push_back({NamesOf(lab).lockIcon, lab.rank});
   for (const SafeHouseRow& h : kSafeHouses) add(h.gate);
   add(kJewelleryGate);
   locks.push_back({kGangLockIcon, kGangRank});

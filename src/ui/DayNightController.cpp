@@ -9,7 +9,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "DayNightController";
+constexpr const char* kWho = kDayNightComponent;
 constexpr const char* kNotAssigned = "Canvas Animator is not assigned!";
 constexpr const char* kNotPlaying = "Canvas Animator is not assigned or the animation is not playing!";
 

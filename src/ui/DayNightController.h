@@ -8,6 +8,8 @@ namespace kolvrane {
 // The three menu screens whose backgrounds run the day-night cycle on the canvas animator.
 enum class DayNightScreen : std::size_t { Shopping, More, Airport };
 inline constexpr std::size_t kDayNightScreens = 3;
+// The component whose actions run the cycles ("DayNightController.PlayShoppingScreenAnimation").
+inline constexpr const char* kDayNightComponent = "DayNightController";
 
 // Plays, halts and resumes the menu screens' cycles on one shared animator, so that whichever is
 // resumed next carries on from where the cycle stopped.

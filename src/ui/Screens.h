@@ -134,6 +134,9 @@ enum class ScreenExit { Up, Right };
 // beneath; the others fill the canvas. Within a layer a menu draws below what its entries open.
 enum class ScreenLayer { Menu, Full, Dialog, PopUp, Warning };
 
+// The component whose actions open and close the screens ("UiAnimationManager.OpenAirportScreen").
+inline constexpr const char* kScreensComponent = "UiAnimationManager";
+
 // One row per screen: its button-facing operation names and the names of its widgets in the scene.
 struct ScreenRow {
   ScreenId id;

@@ -17,7 +17,7 @@ namespace kolvrane {
 
 namespace {
 
-constexpr const char* kWho = "UiAnimationManager";
+constexpr const char* kWho = kScreensComponent;
 
 // Pop-ups that sound the alert as they open.
 constexpr std::array<ScreenId, 4> kAlertScreens{ScreenId::DrugRumourScreen, ScreenId::DrugLabPopUpScreen,

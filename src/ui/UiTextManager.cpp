@@ -238,19 +238,17 @@ void UiTextManager::Wire() {
     w.sellIcon = &scene.RequireImage("sell" + s + "Icon", kWho).gameObject();
   }
   for (std::size_t i = 0; i < kDrugLabCount; ++i) {
-    const std::string s = LabStem(kDrugLabRows[i]);
-    const std::string lower = engine::LowerFirst(s);
-    labs[i].labNameDisplay = &scene.RequireText(lower + "LabNameDisplay", kWho);
-    labs[i].myLabsDisplay = &scene.RequireText("myLabs" + s + "Display", kWho);
-    labs[i].collectIcon = &scene.RequireImage("collectLab" + s + "Icon", kWho).gameObject();
+    const LabNames n = NamesOf(kDrugLabRows[i]);
+    labs[i].labNameDisplay = &scene.RequireText(n.nameDisplay, kWho);
+    labs[i].myLabsDisplay = &scene.RequireText(n.myLabsDisplay, kWho);
+    labs[i].collectIcon = &scene.RequireImage(n.collectIcon, kWho).gameObject();
   }
   for (std::size_t i = 0; i < kScrollListCount; ++i) listContents[i] = &scene.RequireRect(kScrollLists[i].name, kWho);
 
   game.actions.Register("UiTextManager.ListContentScrollReset", [this] { ListContentScrollReset(); });
   for (std::size_t i = 0; i < kDrugLabCount; ++i) {
     const auto lab = static_cast<DrugLabType>(i);
-    game.actions.Register("UiTextManager.CloseBuy" + LabStem(kDrugLabRows[i]) + "LabScreenTextClear",
-                          [this, lab] { CloseBuyLabScreenTextClear(lab); });
+    game.actions.Register(NamesOf(kDrugLabRows[i]).closeBuyTextClear, [this, lab] { CloseBuyLabScreenTextClear(lab); });
   }
 }
 
