@@ -6,6 +6,7 @@
 //   KOLVRANE_SCREENSHOTS  where screenshots go (default: screenshots/ beside the binary)
 //   KOLVRANE_SCREEN_SIZES the sizes to walk at, comma-separated (default: all of them); the walk
 //                         taps at the first, so each size can be a run of its own, side by side
+//   KOLVRANE_SCREEN_PART  shops, rest or all (the default): the part of the walk to take
 //   CHROMIUM              the browser (default: chromium or chromium-browser found on PATH)
 
 import { test, before, after } from 'node:test';
@@ -17,8 +18,9 @@ import path from 'node:path';
 import { launchBrowser, startGame, stopGame } from './support.mjs';
 
 const bin = process.env.KOLVRANE_BIN;
+const part = process.env.KOLVRANE_SCREEN_PART || 'all';
 const shots = path.join(process.env.KOLVRANE_SCREENSHOTS || (bin ? path.join(path.dirname(bin), 'screenshots') : 'screenshots'),
-  'screens');
+  'screens', part);
 
 // What the rich player has: a fortune whose figure is long, and one of each kind of thing.
 const RICH = 50_000_000_000;
@@ -36,13 +38,23 @@ const MINE = ['myCarsScreen', 'myAircraftScreen', 'myGunsScreen', 'myJewleryMenu
 // A title built from a field's name rather than said for a player.
 const FIELD_WORDS = /\b(?:Pop Up|Info|Screen|Menu|Int|Display|Is Active)\b|[a-z][A-Z]/;
 
+// The walk comes in parts that run side by side: the shops, which hold most of the screens, and
+// the rest, with the new player's locked rows and a fight.
+const PARTS = {
+  shops: { from: (way) => way === 'OpenShoppingMenuButton', reaches: (panel) => !/lab|business/i.test(panel), rest: false },
+  rest: { from: (way) => way !== 'OpenShoppingMenuButton', reaches: (panel) => /lab|business/i.test(panel), rest: true },
+  all: { from: () => true, reaches: () => true, rest: true },
+};
+const PART = PARTS[part];
+if (!PART) throw new Error(`no part ${part}`);
+
 let browser;
 let tmp;
 let game;
 
 before(async () => {
   browser = await launchBrowser();
-  // Runs at other sizes may be writing beside this one: only this run's own pictures go.
+  // Runs of this part at other sizes may be writing beside this one: only this run's own pictures go.
   fs.mkdirSync(shots, { recursive: true });
   for (const f of fs.readdirSync(shots)) {
     if (SIZES.some(([size]) => f.endsWith(`-${size}.png`))) fs.rmSync(path.join(shots, f), { force: true });
@@ -220,6 +232,7 @@ async function walk(page, from, pass) {
   checked.add(from);
   await check(page, from, owned, faults);
   for (const way of await waysOn(page, from, actionsOf)) {
+    if (from === 'gameMenuScreen' && !PART.from(way)) continue;
     if (!(await shown(page, from))) return;
     // A screen's opener seen before leads where it led then: once walked, it is not opened again.
     const opener = (actionsOf[way] ?? []).find((a) => /^UiAnimationManager\.Open/.test(a));
@@ -287,7 +300,7 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   // A new player's rank: the rows behind a rank show their lock and the rank that opens them; a
   // new player's own labs are none, and the screen says so.
   const lockFaults = [];
-  for (const [menu, opener, locks] of [['labMenuScreen', ['OpenLabMenuButton'], true],
+  for (const [menu, opener, locks] of !PART.rest ? [] : [['labMenuScreen', ['OpenLabMenuButton'], true],
     ['myLabMenuScreen', ['OpenLabMenuButton', 'OpenMyLabMenuButton'], false],
     ['residentialMenuScreen', ['OpenShoppingMenuButton', 'OpenResidentialMenuButton'], true]]) {
     for (const way of opener) {
@@ -326,10 +339,10 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   const checked = new Set();
   await walk(page, 'gameMenuScreen', { actionsOf, owned, checked, faults, opened: new Map() });
   console.log(`${checked.size} screens walked`);
-  for (const must of [...STORES, ...MINE]) assert.ok(checked.has(must), `the walk never reached ${must}`);
+  for (const must of [...STORES, ...MINE].filter(PART.reaches)) assert.ok(checked.has(must), `the walk never reached ${must}`);
 
   // A fight comes by chance: customs search some flights.
-  let fought = false;
+  let fought = !PART.rest;
   for (let flight = 0; flight < 16 && !fought; flight++) {
     await byName(page, 'OpenAirportButton').click();
     await settle(page);
