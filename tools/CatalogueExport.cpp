@@ -73,14 +73,21 @@ json Gate(const StoreGate& g) {
           {"lockIcon", g.lockIcon}};
 }
 
+json MarketWidgets(const DrugMarketWidgets& w) {
+  return {{"mainMarketIcon", w.mainMarketIcon}, {"weedMainMarketIcon", w.weedMainMarketIcon},
+          {"drugNameDisplay", w.drugNameDisplay}, {"priceDisplay", w.priceDisplay},
+          {"qtyDisplay", w.qtyDisplay},         {"icon", w.icon}};
+}
+
 json Drugs() {
   json rows = json::array();
   for (const DrugRow& d : kDrugs) {
     const DrugTradeNames n = TradeNamesOf(d);
+    const DrugMarketNames m = MarketNamesOf(d);
     rows.push_back({{"stem", d.stem},
                     {"name", d.name},
                     {"iosName", Text(d.iosName)},
-                    {"sellPriceDisplay", SellPriceDisplayOf(d)},
+                    {"market", {{"buy", MarketWidgets(m.buy)}, {"sell", MarketWidgets(m.sell)}}},
                     {"widgets",
                      {{"activateBuyInputField", n.activateBuyInputField},
                       {"buyInputField", n.buyInputField},

@@ -145,13 +145,12 @@ def screens_scene(cat):
 # ---- The texts UiTextManager writes, placed in the screens that show them. ----
 
 def market_row(side, drug):
-    s = drug["stem"]
+    s, w = drug["stem"], drug["market"][side]
     sprite = "drug-" + s.lower()
-    price = drug["sellPriceDisplay"] if side == "sell" else f"{side}{s}PriceDisplay"
-    cells = [image(f"{side}{s}MainMarketIcon", sprite),
-             image(f"{side}Weed{s}MainMarketIcon", "drug-weed", active=False),
-             text(f"{side}{s}DrugNameDisplay", drug["name"], "name"), text(price, "$0", "price"),
-             text(f"{side}{s}QtyDisplay", "0", "qty")]
+    cells = [image(w["mainMarketIcon"], sprite),
+             image(w["weedMainMarketIcon"], "drug-weed", active=False),
+             text(w["drugNameDisplay"], drug["name"], "name"), text(w["priceDisplay"], "$0", "price"),
+             text(w["qtyDisplay"], "0", "qty")]
     return {"name": f"{side}{s}MarketRow", "ui": {"layout": "row", "class": "market-row"}, "children": cells}
 
 
@@ -200,7 +199,7 @@ def texts_scene(cat):
     for side in ("buy", "sell"):
         panel = f"{side}MarketplaceScreen"
         texts.append({"parent": panel, "name": f"{side}DrugIcons", "ui": {"layout": "row", "class": "icons"},
-                      "children": [image(f"{side}{d['stem']}Icon", "drug-" + d["stem"].lower(), active=False)
+                      "children": [image(d["market"][side]["icon"], "drug-" + d["stem"].lower(), active=False)
                                    for d in drugs]})
         what = "Buy" if side == "buy" else "Sell"
         texts.append({"parent": panel, "name": f"{side}DrugDetails", "ui": {"layout": "column"},

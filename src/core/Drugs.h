@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "crime/Ranks.h"
 #include "engine/Catalogue.h"
@@ -100,9 +101,24 @@ inline DrugTradeNames TradeNamesOf(const DrugRow& d) {
           action("OnValueChangedSell" + s)};
 }
 
-// The sell list's price cell, which shows what the held units cost on average.
-inline std::string SellPriceDisplayOf(const DrugRow& d) {
-  return engine::Spelled(d.sellPriceDisplay, std::string("sell") + d.stem + "PriceDisplay");
+// One drug's row in the buy or the sell list of the marketplace and its icon on that side's detail
+// screen, as the text manager looks them up and the scene generator makes them.
+struct DrugMarketWidgets {
+  std::string mainMarketIcon, weedMainMarketIcon, drugNameDisplay, priceDisplay, qtyDisplay, icon;
+};
+struct DrugMarketNames {
+  DrugMarketWidgets buy, sell;
+};
+inline DrugMarketNames MarketNamesOf(const DrugRow& d) {
+  const std::string s = d.stem;
+  const auto side = [&s](const std::string& x) {
+    return DrugMarketWidgets{x + s + "MainMarketIcon", x + "Weed" + s + "MainMarketIcon", x + s + "DrugNameDisplay",
+                             x + s + "PriceDisplay",   x + s + "QtyDisplay",                x + s + "Icon"};
+  };
+  DrugMarketNames n{side("buy"), side("sell")};
+  // The sell list's price cell shows what the held units cost on average.
+  n.sell.priceDisplay = engine::Spelled(d.sellPriceDisplay, std::move(n.sell.priceDisplay));
+  return n;
 }
 
 // The stored keys of one drug, all on the stem's pattern.

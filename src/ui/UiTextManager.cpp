@@ -221,21 +221,20 @@ void UiTextManager::Wire() {
   for (const auto& row : kOtherTexts) this->*row.field = &scene.RequireText(row.name, kWho);
 
   for (std::size_t i = 0; i < kDrugCount; ++i) {
-    const std::string s = kDrugs[i].stem;
+    const DrugMarketNames n = MarketNamesOf(kDrugs[i]);
     DrugWidgets& w = drugs[i];
-    w.buyMainMarketIcon = &scene.RequireImage("buy" + s + "MainMarketIcon", kWho).gameObject();
-    w.buyWeedMainMarketIcon = &scene.RequireImage("buyWeed" + s + "MainMarketIcon", kWho).gameObject();
-    w.buyDrugNameDisplay = &scene.RequireText("buy" + s + "DrugNameDisplay", kWho);
-    w.buyPriceDisplay = &scene.RequireText("buy" + s + "PriceDisplay", kWho);
-    w.buyQtyDisplay = &scene.RequireText("buy" + s + "QtyDisplay", kWho);
-    w.sellMainMarketIcon = &scene.RequireImage("sell" + s + "MainMarketIcon", kWho).gameObject();
-    w.sellWeedMainMarketIcon = &scene.RequireImage("sellWeed" + s + "MainMarketIcon", kWho).gameObject();
-    w.sellDrugNameDisplay = &scene.RequireText("sell" + s + "DrugNameDisplay", kWho);
-    w.sellAveragePriceDisplay =
-        &scene.RequireText(SellPriceDisplayOf(kDrugs[i]), kWho);
-    w.sellQtyDisplay = &scene.RequireText("sell" + s + "QtyDisplay", kWho);
-    w.buyIcon = &scene.RequireImage("buy" + s + "Icon", kWho).gameObject();
-    w.sellIcon = &scene.RequireImage("sell" + s + "Icon", kWho).gameObject();
+    w.buyMainMarketIcon = &scene.RequireImage(n.buy.mainMarketIcon, kWho).gameObject();
+    w.buyWeedMainMarketIcon = &scene.RequireImage(n.buy.weedMainMarketIcon, kWho).gameObject();
+    w.buyDrugNameDisplay = &scene.RequireText(n.buy.drugNameDisplay, kWho);
+    w.buyPriceDisplay = &scene.RequireText(n.buy.priceDisplay, kWho);
+    w.buyQtyDisplay = &scene.RequireText(n.buy.qtyDisplay, kWho);
+    w.sellMainMarketIcon = &scene.RequireImage(n.sell.mainMarketIcon, kWho).gameObject();
+    w.sellWeedMainMarketIcon = &scene.RequireImage(n.sell.weedMainMarketIcon, kWho).gameObject();
+    w.sellDrugNameDisplay = &scene.RequireText(n.sell.drugNameDisplay, kWho);
+    w.sellAveragePriceDisplay = &scene.RequireText(n.sell.priceDisplay, kWho);
+    w.sellQtyDisplay = &scene.RequireText(n.sell.qtyDisplay, kWho);
+    w.buyIcon = &scene.RequireImage(n.buy.icon, kWho).gameObject();
+    w.sellIcon = &scene.RequireImage(n.sell.icon, kWho).gameObject();
   }
   for (std::size_t i = 0; i < kDrugLabCount; ++i) {
     const LabNames n = NamesOf(kDrugLabRows[i]);
