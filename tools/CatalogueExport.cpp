@@ -28,6 +28,7 @@
 #include "stores/DrivingLicence.h"
 #include "services/Links.h"
 #include "stores/Jewels.h"
+#include "stores/RatingBars.h"
 #include "stores/SafeHouses.h"
 #include "stores/WeaponTypes.h"
 #include "ui/DayNightController.h"
@@ -596,12 +597,20 @@ json Gates() {
     if (g.kind == RankSystem::GateKind::Lab) item = LabStem(LabOf(static_cast<DrugLabType>(g.item)));
     if (g.kind == RankSystem::GateKind::SafeHouse) item = SafeHouseOf(static_cast<SafeHouseType>(g.item)).stem;
     rows.push_back({{"operation", g.operation},
+                    {"action", engine::ActionName(kRankSystemComponent, g.operation)},
                     {"rank", RankOf(g.rank).stem},
                     {"kind", GateKindName(g.kind)},
                     {"screen", ScreenInfo(g.screen).name},
                     {"item", item}});
   }
   return rows;
+}
+
+// Each rating's pictures by the rating's prefix: {"buySpeedBar": ["buySpeedBar1", ...], ...}.
+json Ratings() {
+  json ratings = json::object();
+  for (const RatingRow& r : kRatings) ratings[r.prefix] = RatingBarsOf(r);
+  return ratings;
 }
 
 json Locks() {
@@ -728,6 +737,7 @@ json ExportCatalogues() {
           {"wantedStars", WantedStars()},
           {"gates", Gates()},
           {"locks", Locks()},
+          {"ratingBars", Ratings()},
           {"cashDisplays", Placements(UiTextManager::CashDisplayPlacements())},
           {"scrollLists", Placements(UiTextManager::ScrollListPlacements())},
           {"characterSets", CharacterSets()},

@@ -4,7 +4,7 @@ the screens of 100-screens.json and the lists of 110-texts.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_business_scene.py --catalogue FILE
 """
-from scenegen import button, image, lower, mark, row_look, run, scene_text, text
+from scenegen import button, image, lower, mark, row_look, run, scene_text, screen_actions, text
 
 ICON_PREFIX, ICON_SUFFIX = "upgradeCompleteScreen", "Icon"
 
@@ -16,6 +16,7 @@ def picture(b):
 
 
 def build(cat):
+    screen_act = screen_actions(cat)
     words = cat["starWords"]
     businesses = cat["businesses"]
 
@@ -30,7 +31,7 @@ def build(cat):
     objects.append({"parent": "businessListPositionReset", "name": "businessEntries",
                     "ui": {"layout": "column", "class": "list"}, "children": [
                         button(b["widgets"]["mainButton"], b["name"],
-                               ["UiAnimationManager.OpenBuyCompanyScreen", b["actions"]["openBuy"]],
+                               [screen_act["OpenBuyCompanyScreen"], b["actions"]["openBuy"]],
                                "entry", children=row_look(lower(b["stem"]), picture(b), b["cost"]) +
                                [mark(b["widgets"]["ownedIcon"], "tick", "Owned", "owned-icon")])
                         for b in businesses]})
@@ -38,13 +39,13 @@ def build(cat):
                     "ui": {"layout": "row", "class": "assets"}, "children": [
                         text("myBusinessAssetsSectionTitle", "My Assets"),
                         button("myAssetsMyBusinessesButton", "My Businesses",
-                               ["UiAnimationManager.OpenMyBusinessMenuScreen"])]})
+                               [screen_act["OpenMyBusinessMenuScreen"]])]})
 
     # ---- The my-businesses list: one entry per owned business, with its stars. ----
     objects.append({"parent": "myBusinessListPositionReset", "name": "ownedBusinessEntries",
                     "ui": {"layout": "column", "class": "list"}, "children": [
                         button(b["widgets"]["ownedButton"], b["ownedName"],
-                               ["UiAnimationManager.OpenSellCompanyScreen", b["actions"]["openSell"]],
+                               [screen_act["OpenSellCompanyScreen"], b["actions"]["openSell"]],
                                "entry", active=False, children=[
                                    {"name": f"my{b['stem']}Stars", "ui": {"layout": "row"},
                                     "children": stars(b["myStars"])}])
@@ -59,7 +60,7 @@ def build(cat):
         buy.append(button(w["buyButton"], "Buy", [act["buy"]], "confirm", interactable=False,
                           active=False))
         buy.append(button(w["closeButton"], "Close",
-                          ["UiAnimationManager.CloseBuyCompanyScreen", act["closeBuy"]], "close",
+                          [screen_act["CloseBuyCompanyScreen"], act["closeBuy"]], "close",
                           active=False))
     objects.append({"parent": "buyCompanyScreen", "name": "buyCompanyControls", "ui": {"layout": "column"},
                     "children": buy})
@@ -77,7 +78,7 @@ def build(cat):
              "ui": {"class": "confirm"}, "children": [text(w["upgradeButtonDisplay"], "Upgrade")]},
             text(w["upgradeTimeDisplay"], "")]})
         owned.append(button(w["closeSellButton"], "Close",
-                            ["UiAnimationManager.CloseSellCompanyScreen", act["closeSell"]], "close",
+                            [screen_act["CloseSellCompanyScreen"], act["closeSell"]], "close",
                             active=False))
     objects.append({"parent": "sellCompanyScreen", "name": "sellCompanyControls", "ui": {"layout": "column"},
                     "children": owned})

@@ -4,7 +4,7 @@ list, offer and own-job controls, placed into the panels of 100-screens.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_care_scene.py --catalogue FILE
 """
-from scenegen import button, image, obj, run, scene_text, text
+from scenegen import button, image, obj, run, scene_text, screen_actions, text
 
 LIST = "jobsListPositionReset"  # the legal jobs screen's scrolling list, from the texts generator
 
@@ -19,6 +19,7 @@ def job_entry(j):
 
 
 def build(cat):
+    screen_act = screen_actions(cat)
     jobs = cat["legalJobs"]
     objects = [
         obj("doctorsOffice", parent="doctorsScreen", ui={"layout": "column"}, children=[
@@ -31,7 +32,7 @@ def build(cat):
             button("playLottoButton", "Play", "Lotto.PlayLotto", "primary", active=False),
             # The next month's jackpot is drawn as the result is acknowledged.
             button("okButton", "OK", ["Lotto.ChooseNumbers", "Lotto.CloseLottoJackpotScreen",
-                                      "UiAnimationManager.CloseLottoScreen"], "confirm", active=False),
+                                      screen_act["CloseLottoScreen"]], "confirm", active=False),
         ]),
         obj("legalJobEntries", parent=LIST, ui={"layout": "column", "class": "list"}, children=[
             text("legalJobEntriesTitle", "Job Offers", "list-title"),

@@ -4,7 +4,7 @@ marketplace's buy and sell controls and the empire rank, placed into the screens
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_core_scene.py --catalogue FILE
 """
-from scenegen import button, image, lower, mark, row_look, run, scene_text, text
+from scenegen import button, image, lower, mark, row_look, run, scene_text, screen_actions, text
 
 
 def lock(name, rank):
@@ -32,6 +32,7 @@ def trade_controls(drugs, side, verb, total_name, total_text):
 
 
 def rank_locks(cat):
+    screen_act = screen_actions(cat)
     """What the ranks unlock: lock icons on the gated entries, and the entries the scene has only
     here, each through its rank gate. The crime list's entries are the crime generator's."""
     objects, placed = [], []
@@ -68,7 +69,7 @@ def rank_locks(cat):
             placed.append(h["gate"]["lockIcon"])
         else:  # open from the start: its entry fills and opens the buy screen itself
             entries.append(button(h["widgets"]["mainButton"], h["name"],
-                                  ["UiAnimationManager.OpenBuyResidentialScreen", h["actions"]["openBuy"]], "entry",
+                                  [screen_act["OpenBuyResidentialScreen"], h["actions"]["openBuy"]], "entry",
                                   children=row_look(lower(h["stem"]), house(h), h["cost"])))
     objects.append({"parent": "residentialMenuScreen", "name": "safeHouseEntries",
                     "ui": {"layout": "column", "class": "list"}, "children": entries})

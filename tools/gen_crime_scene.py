@@ -5,18 +5,18 @@ controls, placed into the screens of 100-screens.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_crime_scene.py --catalogue FILE
 """
-from scenegen import button, image, run, scene_text, text
+from scenegen import button, image, run, scene_text, screen_actions, text
 
 LIST = "crimeListPositionReset"  # the crime screen's scrolling list, from the texts generator
 
 
-def job_entry(c):
+def job_entry(c, screen_act):
     """A job category's button: its screen's opener, or its rank gate, then the job's start."""
     start, gate = c["actions"]["start"], c["actions"]["gate"]
     if gate:
         return button(c["button"], c["label"], [gate, start], "entry", children=[
             image(c["lockIcon"], "lock", ui={"class": "lock-icon"}), image(c["riskBox"], "risk-box", False)])
-    return button(c["button"], c["label"], ["UiAnimationManager.OpenDoCrimeScreen", start], "entry")
+    return button(c["button"], c["label"], [screen_act["OpenDoCrimeScreen"], start], "entry")
 
 
 def simple_crime_panels(crimes):
@@ -37,6 +37,7 @@ def simple_crime_panels(crimes):
 
 
 def build(cat):
+    screen_act = screen_actions(cat)
     objects = [
         # The quick crimes first, their panels just below them, then the jobs.
         {"parent": LIST, "name": "simpleCrimeEntries", "ui": {"layout": "column", "class": "list"}, "children": [
@@ -45,7 +46,8 @@ def build(cat):
             for c in cat["simpleCrimes"]]},
         simple_crime_panels(cat["simpleCrimes"]),
         {"parent": LIST, "name": "crimeJobEntries", "ui": {"layout": "column", "class": "list"}, "children": [
-            text("crimeJobEntriesTitle", "Crime Jobs", "list-title")] + [job_entry(c) for c in cat["crimeEntries"]]},
+            text("crimeJobEntriesTitle", "Crime Jobs", "list-title")] +
+            [job_entry(c, screen_act) for c in cat["crimeEntries"]]},
         # The crime-job screen: the stage or outcome text and the controls the jobs switch.
         {"parent": "doCrimeScreen", "name": "crimeJobStage", "ui": {"layout": "column"}, "children": [
             {"name": "crimeJobReward", "ui": {"layout": "row"}, "children": [
@@ -56,7 +58,7 @@ def build(cat):
             button("rewardButton", "Claim Reward", "CrimeManager.SuccessJob", "primary", active=False),
             button("failureButton", "Continue", "CrimeManager.FailJob", "confirm", active=False),
             # Never shown: every way onto this screen starts a job, which hides it.
-            button("startJobButton", "Back to Crimes", "UiAnimationManager.CloseDoCrimeScreen", active=False),
+            button("startJobButton", "Back to Crimes", screen_act["CloseDoCrimeScreen"], active=False),
         ]},
     ]
     return {"760-crime.json": scene_text(

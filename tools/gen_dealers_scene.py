@@ -4,28 +4,22 @@ driving test and the pilot licence, placed into the screens of 100-screens.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_dealers_scene.py --catalogue FILE
 """
-from scenegen import button, image, lower, mark, money, row_look, run, scene_text, text
+from scenegen import button, image, lower, mark, money, row_look, run, scene_text, screen_actions, text
 
-BARS = 10
-
-
-def ui(action):
-    return "UiAnimationManager." + action
-
-
-def bars(prefix):
-    """The ten rating pictures of a panel: picture n rates n out of 10; one shows at a time."""
-    return [image(f"{prefix}{n}", "bar", False, ui={"class": "rating"},
-                  children=[text(f"{prefix}{n}Label", "■" * n + "□" * (BARS - n), "stars")])
-            for n in range(1, BARS + 1)]
+def bars(names):
+    """The rating pictures of a panel: picture n rates n out of all of them; one shows at a time."""
+    return [image(name, "bar", False, ui={"class": "rating"},
+                  children=[text(f"{name}Label", "■" * n + "□" * (len(names) - n), "stars")])
+            for n, name in enumerate(names, 1)]
 
 
 def in_use(name):
     return text(name, "In Use", "in-use")
 
 
-def buy_controls(rows, screen, picture, names, bar, lifestyle):
-    """A dealer's shared buy screen: one item's picture and buttons at a time."""
+def buy_controls(rows, screen, name, picture, names, bar, lifestyle):
+    """A dealer's shared buy screen (a row of the screens catalogue): one item's picture and buttons
+    at a time."""
     buy = [image(r["widgets"]["buyIcon"], picture(r), False) for r in rows]
     buy += [text(name, "", cls) for name, cls in zip(names, ("name", "price", "stat"))]
     buy += bars(bar)
@@ -33,13 +27,14 @@ def buy_controls(rows, screen, picture, names, bar, lifestyle):
     for r in rows:
         w, act = r["widgets"], r["actions"]
         buy.append(button(w["buyButton"], "Buy", [act["buy"]], "confirm", interactable=False, active=False))
-        buy.append(button(w["closeBuyButton"], "Close", [ui(f"CloseBuy{screen}Screen"), act["closeBuy"]],
+        buy.append(button(w["closeBuyButton"], "Close", [screen["actions"]["close"], act["closeBuy"]],
                           "close", active=False))
-    return {"parent": f"buy{screen}Screen", "name": f"buy{screen}Controls", "ui": {"layout": "column"}, "children": buy}
+    return {"parent": screen["panel"], "name": name, "ui": {"layout": "column"}, "children": buy}
 
 
 def cars(cat):
     rows, on_foot = cat["cars"], cat["carOnFoot"]
+    screen_act, screens = screen_actions(cat), {s["id"]: s for s in cat["screens"]}
     objects = []
 
     # ---- The four menus: an entry per vehicle, with its owned and in-use marks. ----
@@ -47,7 +42,7 @@ def cars(cat):
     for c in rows:
         w = c["widgets"]
         menus.setdefault(c["menu"], []).append(button(
-            w["forSale"], c["name"], [ui("OpenBuyCarScreen"), c["actions"]["openBuy"]], "entry",
+            w["forSale"], c["name"], [screen_act["OpenBuyCarScreen"], c["actions"]["openBuy"]], "entry",
             children=row_look(lower(c["stem"]), "car-" + c["stem"].lower(), c["cost"]) + [
                 mark(w["ownedIcon"], "tick", "Owned", "owned-icon"), {**in_use(w["selectedMark"]), "active": False}]))
     for panel, entries in menus.items():
@@ -56,12 +51,12 @@ def cars(cat):
 
     # ---- My cars: on foot and every owned vehicle, in use or not; each leads to its sell screen. ----
     foot = on_foot["widgets"]
-    open_foot = [ui("OpenSellCarScreen"), on_foot["actions"]["openSell"]]
+    open_foot = [screen_act["OpenSellCarScreen"], on_foot["actions"]["openSell"]]
     mine = [button(foot["my"], on_foot["name"], open_foot, "entry", active=False),
             button(foot["equiptedButton"], on_foot["name"], open_foot, "entry", children=[in_use(foot["selectedMark"])])]
     for c in rows:
         s, w = c["stem"], c["widgets"]
-        opens = [ui("OpenSellCarScreen"), c["actions"]["openSell"]]
+        opens = [screen_act["OpenSellCarScreen"], c["actions"]["openSell"]]
         mine.append(button(w["my"], c["sellName"], opens, "entry", active=False))
         mine.append(button(w["equiptedButton"], c["sellName"], opens, "entry", active=False,
                            children=[in_use(f"equipted{s}Mark")]))
@@ -69,24 +64,24 @@ def cars(cat):
                     "children": mine})
 
     # ---- The buy screen, shared: one vehicle's picture and buttons at a time. ----
-    objects.append(buy_controls(rows, "Car", lambda c: "car-" + c["stem"].lower(),
-                                ["buyCarNameDisplay", "buyCarPriceDisplay", "buyCarSpeedDisplay"], "buySpeedBar",
-                                "carLifestyleDisplay"))
+    objects.append(buy_controls(rows, screens["BuyCarScreen"], "buyCarControls", lambda c: "car-" + c["stem"].lower(),
+                                ["buyCarNameDisplay", "buyCarPriceDisplay", "buyCarSpeedDisplay"],
+                                cat["ratingBars"]["buySpeedBar"], "carLifestyleDisplay"))
 
     # ---- The sell screen: shows an owned vehicle or on foot, and puts it in use; sells nothing. ----
     sell = [image(c["widgets"]["sellIcon"], "car-" + c["stem"].lower(), False) for c in rows]
     sell.append(image(foot["sellIcon"], "walking", False))
     sell += [text("sellCarNameDisplay", "", "name"), text("sellCarSpeedDisplay", "", "stat")]
-    sell += bars("sellSpeedBar")
+    sell += bars(cat["ratingBars"]["sellSpeedBar"])
     sell.append(text("ownedCarLifestyleDisplay", "", "stat"))
     for c in rows:
         w, act = c["widgets"], c["actions"]
         sell.append(button(w["selectedCar"], "Use", [act["selected"]], "confirm", active=False))
         sell.append(button(w["closeSellButton"], "Close",
-                           [ui("CloseSellCarScreen"), act["closeSell"]], "close", active=False))
+                           [screen_act["CloseSellCarScreen"], act["closeSell"]], "close", active=False))
     sell.append(button(foot["selectedCar"], "Use", [on_foot["actions"]["selected"]], "confirm", active=False))
-    sell.append(button(foot["closeSellButton"], "Close", [ui("CloseSellCarScreen"), on_foot["actions"]["closeSell"]],
-                       "close", active=False))
+    sell.append(button(foot["closeSellButton"], "Close",
+                       [screen_act["CloseSellCarScreen"], on_foot["actions"]["closeSell"]], "close", active=False))
     objects.append({"parent": "sellCarScreen", "name": "sellCarControls", "ui": {"layout": "column"},
                     "children": sell})
 
@@ -119,6 +114,7 @@ def driving_test(cat):
 
 def aircraft(cat):
     rows, on_foot = cat["aircraft"], cat["aircraftOnFoot"]
+    screen_act, screens = screen_actions(cat), {s["id"]: s for s in cat["screens"]}
     objects = []
 
     def picture(a):
@@ -129,7 +125,7 @@ def aircraft(cat):
     for a in rows:
         w = a["widgets"]
         sections.setdefault(a["section"], []).append(button(
-            w["forSale"], a["name"], [ui("OpenBuyPlaneScreen"), a["actions"]["openBuy"]], "entry",
+            w["forSale"], a["name"], [screen_act["OpenBuyPlaneScreen"], a["actions"]["openBuy"]], "entry",
             children=row_look(lower(a["stem"]), picture(a), a["cost"]) + [mark(w["ownedIcon"], "tick", "Owned", "owned-icon")]))
     for panel, entries in sections.items():
         objects.append({"parent": panel, "name": f"{panel}Aircraft", "ui": {"layout": "column", "class": "list"},
@@ -137,37 +133,37 @@ def aircraft(cat):
 
     # The car dealer's on-foot widgets share these names; the aircraft dealer's carry its prefix.
     foot = on_foot["widgets"]
-    open_foot = [ui("OpenSellPlaneScreen"), on_foot["actions"]["openSell"]]
+    open_foot = [screen_act["OpenSellPlaneScreen"], on_foot["actions"]["openSell"]]
     mine = [button(foot["my"], on_foot["name"], open_foot, "entry", active=False),
             button(foot["equiptedButton"], on_foot["name"], open_foot, "entry",
                    children=[in_use(foot["selectedMark"])])]
     for a in rows:
         w = a["widgets"]
-        opens = [ui("OpenSellPlaneScreen"), a["actions"]["openSell"]]
+        opens = [screen_act["OpenSellPlaneScreen"], a["actions"]["openSell"]]
         mine.append(button(w["my"], a["name"], opens, "entry", active=False))
         mine.append(button(w["equiptedButton"], a["name"], opens, "entry", active=False,
                            children=[{**in_use(w["selectedMark"]), "active": False}]))
     objects.append({"parent": "myAircraftScreen", "name": "myAircraftEntries",
                     "ui": {"layout": "column", "class": "list"}, "children": mine})
 
-    objects.append(buy_controls(rows, "Plane", picture,
+    objects.append(buy_controls(rows, screens["BuyPlaneScreen"], "buyPlaneControls", picture,
                                 ["buyAircraftNameDisplay", "buyAircraftPriceDisplay", "buyAircraftAdvoidanceDisplay"],
-                                "buyEscapeBar", "aircraftLifestyleDisplay"))
+                                cat["ratingBars"]["buyEscapeBar"], "aircraftLifestyleDisplay"))
 
     sell = [image(a["widgets"]["sellIcon"], picture(a), False) for a in rows]
     sell.append(image(foot["sellIcon"], "walking", False))
     sell += [text("sellAircraftNameDisplay", "", "name"), text("sellAircraftAdvoidanceisplay", "", "stat")]
-    sell += bars("sellEscapeBar")
+    sell += bars(cat["ratingBars"]["sellEscapeBar"])
     sell.append(text("ownedAircraftLifestyleDisplay", "", "stat"))
     for a in rows:
         w, act = a["widgets"], a["actions"]
         sell.append({"name": w["sellButton"], "active": False, "children": [
             button(w["selectedCar"], "Use", [act["selected"]], "confirm", active=False)]})
         sell.append(button(w["closeSellButton"], "Close",
-                           [ui("CloseSellPlaneScreen"), act["closeSell"]], "close", active=False))
+                           [screen_act["CloseSellPlaneScreen"], act["closeSell"]], "close", active=False))
     sell.append(button(foot["selectedCar"], "Use", [on_foot["actions"]["selected"]], "confirm", active=False))
     sell.append(button(foot["closeSellButton"], "Close",
-                       [ui("CloseSellPlaneScreen"), on_foot["actions"]["closeSell"]], "close", active=False))
+                       [screen_act["CloseSellPlaneScreen"], on_foot["actions"]["closeSell"]], "close", active=False))
     objects.append({"parent": "sellPlaneScreen", "name": "sellPlaneControls", "ui": {"layout": "column"},
                     "children": sell})
 
@@ -177,6 +173,7 @@ def aircraft(cat):
 
 
 def pilot_licence(cat):
+    screen_act = screen_actions(cat)
     cost = money(cat["pilotLicenceCost"])
     return [{"parent": "aircraftTestScreen", "name": "aircraftLicencePanels", "ui": {"layout": "column"}, "children": [
                 {"name": "aircraftLicenceStartScreen", "ui": {"layout": "column"}, "children": [
@@ -188,7 +185,7 @@ def pilot_licence(cat):
              "ui": {"layout": "column"}, "children": [
                  text("aircraftLicenceWarningDisplay", "You need a pilot licence to buy aircraft!"),
                  button("OpenPilotLicenceButton", "Get a Pilot Licence",
-                        [ui("CloseAircraftLicenceWarningScreen"), ui("OpenAircraftTestScreen"),
+                        [screen_act["CloseAircraftLicenceWarningScreen"], screen_act["OpenAircraftTestScreen"],
                          "AircraftLicence.CheckAffordAircraftLicence"], "primary")]}]
 
 

@@ -4,10 +4,11 @@ screens of 100-screens.json and the lab entries of 200-core.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_labs_scene.py --catalogue FILE
 """
-from scenegen import button, image, mark, run, scene_text, text
+from scenegen import button, image, mark, run, scene_text, screen_actions, text
 
 
 def build(cat):
+    screen_act = screen_actions(cat)
     words = cat["starWords"]
 
     def stars(names):
@@ -32,13 +33,13 @@ def build(cat):
     objects.append({"parent": "labMenuScreen", "name": "myAssetsSection", "active": False,
                     "ui": {"layout": "row", "class": "assets"}, "children": [
                         text("myAssetsSectionTitle", "My Assets"),
-                        button("myAssetsMyLabsButton", "My Labs", ["UiAnimationManager.OpenMyLabMenuScreen"])]})
+                        button("myAssetsMyLabsButton", "My Labs", [screen_act["OpenMyLabMenuScreen"]])]})
 
     # ---- The my-labs menu: one entry per owned lab, with its stars and storage. ----
     objects.append({"parent": "myLabMenuScreen", "name": "labCashDisplayPanel", "text": "$0", "ui": {"class": "cash"}})
     objects.append({"parent": "myLabMenuScreen", "name": "ownedLabEntries", "ui": {"layout": "column", "class": "list"},
                     "children": [button(lab["widgets"]["ownedButton"], lab["name"],
-                                        ["UiAnimationManager.OpenSellLabScreen", lab["actions"]["openSell"]],
+                                        [screen_act["OpenSellLabScreen"], lab["actions"]["openSell"]],
                                         "entry", active=False, children=[
                                             {"name": f"my{lab['stem']}LabStars", "ui": {"layout": "row"},
                                              "children": stars(lab["upgradeWidgets"]["myStars"])},
@@ -52,7 +53,7 @@ def build(cat):
         w, act = lab["widgets"], lab["actions"]
         buy.append(button(w["buyButton"], "Buy", [act["buy"]], "confirm", interactable=False, active=False))
         buy.append(button(w["closeButton"], "Close",
-                          ["UiAnimationManager.CloseBuyLabScreen", act["closeBuy"], act["closeBuyTextClear"]], "close",
+                          [screen_act["CloseBuyLabScreen"], act["closeBuy"], act["closeBuyTextClear"]], "close",
                           active=False))
     objects.append({"parent": "buyLabScreen", "name": "buyLabControls", "ui": {"layout": "column"}, "children": buy})
 
@@ -74,9 +75,9 @@ def build(cat):
                           button(w["upgradeMainButton"], "See Upgrade", see_upgrade, interactable=False)]})
         owned.append({"name": w["sellButton"], "active": False, "children": [
             button(f"openCollect{lab['stem']}Button", "Collect",
-                   ["UiAnimationManager.OpenCollectDrugScreen", act["openCollect"]], "confirm")]})
+                   [screen_act["OpenCollectDrugScreen"], act["openCollect"]], "confirm")]})
         owned.append(button(w["closeSellButton"], "Close",
-                            ["UiAnimationManager.CloseSellLabScreen", act["closeSell"]], "close", active=False))
+                            [screen_act["CloseSellLabScreen"], act["closeSell"]], "close", active=False))
     objects.append({"parent": "sellLabScreen", "name": "sellLabControls", "ui": {"layout": "column"},
                     "children": owned})
 
@@ -91,7 +92,7 @@ def build(cat):
         collect.append(button(w["collectButton"], "Collect", [act["collect"]], "confirm", interactable=False,
                               active=False))
         collect.append(button(w["closeCollectButton"], "Close",
-                              ["UiAnimationManager.CloseCollectDrugScreen", act["closeCollect"]], "close",
+                              [screen_act["CloseCollectDrugScreen"], act["closeCollect"]], "close",
                               active=False))
     objects.append({"parent": "collectDrugScreen", "name": "collectLabControls", "ui": {"layout": "column"},
                     "children": collect})

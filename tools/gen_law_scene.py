@@ -6,12 +6,9 @@ screens of 100-screens.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_law_scene.py --catalogue FILE
 """
-from scenegen import button, image, run, scene_text, text
+from scenegen import button, image, run, scene_text, screen_actions, text
 
-OPEN_POP_UP = "UiAnimationManager.OpenLawyersPopUpScreen"
-
-
-def bribe():
+def bribe(screen_act):
     return [
         {"parent": "bribeCopsScreen", "name": "bribeOffer", "ui": {"layout": "column"}, "children": [
             image("bribeCopsIcon", "police"),
@@ -21,7 +18,7 @@ def bribe():
         # Where the wanted player is: beside the crimes that made them wanted.
         {"parent": "crimeScreen", "name": "bribeCopsEntry", "ui": {"layout": "column"}, "children": [
             button("OpenBribeCopsButton", "Bribe Cops",
-                   ["UiAnimationManager.OpenBribeCopsScreen", "BribeCops.OpenBribeScreen"], "entry"),
+                   [screen_act["OpenBribeCopsScreen"], "BribeCops.OpenBribeScreen"], "entry"),
         ]},
     ]
 
@@ -56,16 +53,16 @@ def jail():
     ]
 
 
-def lawyers(rows):
+def lawyers(rows, screen_act):
     hire = [text("lawyersHireListTitle", "Hire A Lawyer", "list-title")]
     mine = [text("myLawyerListTitle", "My Lawyer", "list-title")]
     for l in rows:
         w, act = l["widgets"], l["actions"]
-        hire.append(button(w["mainBtn"], "", [act["setPopUp"], OPEN_POP_UP], "entry",
+        hire.append(button(w["mainBtn"], "", [act["setPopUp"], screen_act["OpenLawyersPopUpScreen"]], "entry",
                            children=[text(w["name"], l["name"], "name"),
                                      text(w["successRate"], "", "stat"),
                                      text(w["monthlyCost"], "", "price")]))
-        mine.append(button(w["myMainBtn"], "", [act["setMyPopUp"], OPEN_POP_UP], "entry",
+        mine.append(button(w["myMainBtn"], "", [act["setMyPopUp"], screen_act["OpenLawyersPopUpScreen"]], "entry",
                            active=False, children=[text(w["myName"], l["name"], "name")]))
     detail = [image(l["widgets"]["icon"], l["portrait"], False) for l in rows]
     detail += [image(l["widgets"]["myIcon"], l["portrait"], False) for l in rows]
@@ -86,7 +83,8 @@ def lawyers(rows):
 
 
 def build(cat):
-    objects = bribe() + court() + jail() + lawyers(cat["lawyers"])
+    screen_act = screen_actions(cat)
+    objects = bribe(screen_act) + court() + jail() + lawyers(cat["lawyers"], screen_act)
     return {"780-law.json": scene_text(
         "gen_law_scene.py",
         "The bribe screen, the court, the jail and the lawyers' screens and pop-ups.", objects)}

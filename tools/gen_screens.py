@@ -4,7 +4,7 @@ assets/scene/110-texts.json (the widgets UiTextManager writes) from the exported
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_screens.py --catalogue FILE
 """
-from scenegen import button, image, run, scene_text, text
+from scenegen import button, image, run, scene_text, screen_actions, text
 
 LAYERS = ["Menu", "Full", "Dialog", "PopUp", "Warning"]
 # Screens of these layers show as a card over the dimmed screen they open from; the rest fill it.
@@ -29,10 +29,6 @@ NONE_YET = {
 }
 
 
-def act(op):
-    return "UiAnimationManager." + op
-
-
 def stem(sid):
     return sid[:-len("Screen")] if sid.endswith("Screen") else sid
 
@@ -40,6 +36,7 @@ def stem(sid):
 def screens_scene(cat):
     screens = cat["screens"]
     by_id = {s["id"]: s for s in screens}
+    screen_act = screen_actions(cat)
     entries = {}
     for e in cat["menuEntries"]:
         assert e["menu"] in by_id and e["target"] in by_id, e
@@ -78,18 +75,18 @@ def screens_scene(cat):
         # The character is made first: the confirm goes on to the game only with a name.
         "CreatePlayerScreen": ("Start", ["NameGen.ConfirmCharacter", "DailyRewards.ShowDailyRewardIfAvailable"]),
         # Closed, the home screen leaves the backdrop and the button that shows it again.
-        "GameMenuScreen": ("Hide Menu", [act("CloseGameMenuScreen")]),
+        "GameMenuScreen": ("Hide Menu", [screen_act["CloseGameMenuScreen"]]),
         # The boards are filled by showing without hiding, so leaving one empties it.
-        "DeparturesScreen": ("Close", ["Airport.ClearDeparturesText", act("CloseDeparturesScreen")]),
-        "MyLocationScreen": ("Close", ["Airport.ClearMyLocationText", act("CloseMyLocationScreen")]),
-        "DrugRumourScreen": ("Ok", ["DrugRumours.AdvanceRumour", act("CloseDrugRumourScreen")]),
+        "DeparturesScreen": ("Close", ["Airport.ClearDeparturesText", screen_act["CloseDeparturesScreen"]]),
+        "MyLocationScreen": ("Close", ["Airport.ClearMyLocationText", screen_act["CloseMyLocationScreen"]]),
+        "DrugRumourScreen": ("Ok", ["DrugRumours.AdvanceRumour", screen_act["CloseDrugRumourScreen"]]),
         # The offer's text goes with the screen.
-        "BribeCopsScreen": ("Close", ["BribeCops.CloseBribeCopsScreen", act("CloseBribeCopsScreen")]),
+        "BribeCopsScreen": ("Close", ["BribeCops.CloseBribeCopsScreen", screen_act["CloseBribeCopsScreen"]]),
         # Shown by the crime jobs only where no choice is pending.
         "DoCrimeScreen": ("Close", ["CrimeManager.CloseScreen"]),
         # Their texts are emptied as they go; the job screens close whichever job they show.
-        "DoctorsScreen": ("Close", ["Doctor.CloseDoctorsScreen", act("CloseDoctorsScreen")]),
-        "LottoScreen": ("Close", ["Lotto.CloseLottoJackpotScreen", act("CloseLottoScreen")]),
+        "DoctorsScreen": ("Close", ["Doctor.CloseDoctorsScreen", screen_act["CloseDoctorsScreen"]]),
+        "LottoScreen": ("Close", ["Lotto.CloseLottoJackpotScreen", screen_act["CloseLottoScreen"]]),
         "JobScreen": ("Close", ["LegalJobs.CloseJobScreen"]),
         "MyJobScreen": ("Close", ["LegalJobs.CloseMyJobScreen"]),
     }
@@ -111,7 +108,7 @@ def screens_scene(cat):
         if sid == "ConfirmNewGameScreen":
             children.append({"name": "confirmNewGameText", "text": "Start a new game? Your current game will be lost."})
             children.append(button("ConfirmNewGameButton", "New Game",
-                                   ["SaveData.NewGame", act("ScreenCloseNewGame")], "primary"))
+                                   ["SaveData.NewGame", "UiAnimationManager.ScreenCloseNewGame"], "primary"))
         # A screen whose own controls lead on gets no close to walk away by.
         if not s["oneWayOn"]:
             label, actions = close_overrides.get(sid, ("Close", [s["actions"]["close"]]))
@@ -133,7 +130,7 @@ def screens_scene(cat):
     objects = [
         # Under every screen: the way back to the home screen once it has been closed.
         {"name": "homeLauncher", "parent": "Canvas", "ui": {"class": "launcher"},
-         "children": [button("OpenGameMenuButton", "Show Menu", [act("OpenGameMenuScreen")], "primary")]},
+         "children": [button("OpenGameMenuButton", "Show Menu", [screen_act["OpenGameMenuScreen"]], "primary")]},
     ]
     objects += [screen_object(s) for s in order]
     # The sound sources hang from here, so switching sound off is one deactivation.

@@ -6,10 +6,11 @@ placed into the panels of 100-screens.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_services_scene.py --catalogue FILE
 """
-from scenegen import button, obj, run, scene_text, text
+from scenegen import button, obj, run, scene_text, screen_actions, text
 
 
 def build(cat):
+    screen_act = screen_actions(cat)
     objects = []
 
     # ---- Thank-you screen: the request or the thanks, and whichever answers fit it. ----
@@ -18,7 +19,7 @@ def build(cat):
         button("rateButton", "Rate Us!", "RateAppManager.RateApp", "primary", active=False),
         button("noThanksButton", "No Thanks", "RateAppManager.NoThanks", active=False),
         button("rateCollectButton", "Collect Reward", "RateAppManager.CollectReward", "confirm", active=False),
-        button("rateOkButton", "OK", ["RateAppManager.ResetAllButtonUI", "UiAnimationManager.CloseThankYouScreen"],
+        button("rateOkButton", "OK", ["RateAppManager.ResetAllButtonUI", screen_act["CloseThankYouScreen"]],
                active=False),
     ]))
 

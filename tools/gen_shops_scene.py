@@ -5,16 +5,16 @@ and the safe-house entries of 200-core.json.
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_shops_scene.py --catalogue FILE
 """
-from scenegen import button, image, lower, mark, row_look, run, scene_text, text
+from scenegen import button, image, lower, mark, row_look, run, scene_text, screen_actions, text
 
 CLASS_WORDS = ["melee", "handgun", "shotgun", "rifle", "smg", "sniper"]
-LEVELS = range(1, 11)
 
 
-def bars(prefix):
+def bars(prefix, cat):
     """Ready-made bars filled to each level; a panel shows one of them."""
+    names = cat["ratingBars"][prefix]
     return {"name": f"{prefix}Bars", "ui": {"layout": "row"}, "children": [
-        image(f"{prefix}{n}", {"sprite": "bar", "fill": n / 10}, False) for n in LEVELS]}
+        image(name, {"sprite": "bar", "fill": n / len(names)}, False) for n, name in enumerate(names, 1)]}
 
 
 def hidden_list(name, parent, children):
@@ -22,6 +22,7 @@ def hidden_list(name, parent, children):
 
 
 def gun_store(cat):
+    screen_act = screen_actions(cat)
     classes = cat["weaponClasses"]
     weapons = cat["weapons"]
     sold = [w for w in weapons if w["sold"]]
@@ -33,7 +34,7 @@ def gun_store(cat):
     # ---- The class lists: each weapon's entry opens its offer. ----
     for c, row in enumerate(classes):
         entries = [button(w["widgets"]["forSale"], w["name"],
-                          ["UiAnimationManager.OpenBuyGunScreen", w["actions"]["openBuy"]], "entry",
+                          [screen_act["OpenBuyGunScreen"], w["actions"]["openBuy"]], "entry",
                           children=row_look(w["lowerStem"], picture(w), w["cost"]) +
                           [mark(w["widgets"]["ownedIcon"], "tick", "Owned", "owned-icon")])
                    for w in sold if w["weaponClass"] == c]
@@ -42,24 +43,25 @@ def gun_store(cat):
     # ---- The buy panel, shared: one weapon's picture and controls at a time. ----
     buy = [image(w["widgets"]["buyIcon"], picture(w), False) for w in sold]
     buy += [text("buyGunNameDisplay", "", "name"), text("buyGunPriceDisplay", "", "price"),
-            text("buyGunDamageDisplay", "", "stat"), bars("buyDamageBar"),
-            text("buyGunAccuracyDisplay", "", "stat"), bars("buyAccuracyBar")]
+            text("buyGunDamageDisplay", "", "stat"), bars("buyDamageBar", cat),
+            text("buyGunAccuracyDisplay", "", "stat"), bars("buyAccuracyBar", cat)]
     for w in sold:
         buy.append(button(w["widgets"]["buyButton"], "Buy", w["actions"]["buy"], "confirm",
                           interactable=False, active=False))
         buy.append(button(w["widgets"]["closeBuyButton"], "Close",
-                          ["UiAnimationManager.CloseBuyGunScreen", w["actions"]["closeBuy"]], "close", active=False))
+                          [screen_act["CloseBuyGunScreen"], w["actions"]["closeBuy"]], "close", active=False))
     objects.append({"parent": "buyGunScreen", "name": "buyGunControls", "ui": {"layout": "column"}, "children": buy})
 
     # ---- The owned-weapon panel: stats, the class's ammunition and the equip control. ----
     owned = [image(w["widgets"]["sellIcon"], picture(w), False) for w in weapons]
-    owned += [text("sellGunNameDisplay", "", "name"), text("sellGunDamageDisplay", "", "stat"), bars("sellDamageBar"),
-              text("sellGunAccuracyDisplay", "", "stat"), bars("sellAccuracyBar"),
+    owned += [text("sellGunNameDisplay", "", "name"),
+              text("sellGunDamageDisplay", "", "stat"), bars("sellDamageBar", cat),
+              text("sellGunAccuracyDisplay", "", "stat"), bars("sellAccuracyBar", cat),
               text("gunSellScreenAmmoDisplay", "", "stat")]
     for w in weapons:
         owned.append(button(w["widgets"]["selected"], "Equip", w["actions"]["select"], "confirm", active=False))
         owned.append(button(w["widgets"]["closeSellButton"], "Close",
-                            ["UiAnimationManager.CloseSellGunScreen", w["actions"]["closeSell"]], "close",
+                            [screen_act["CloseSellGunScreen"], w["actions"]["closeSell"]], "close",
                             active=False))
     objects.append({"parent": "sellGunScreen", "name": "sellGunControls", "ui": {"layout": "column"},
                     "children": owned})
@@ -68,7 +70,7 @@ def gun_store(cat):
     mine = []
     for w in weapons:
         x = w["widgets"]
-        opens = ["UiAnimationManager.OpenSellGunScreen", w["actions"]["openSell"]]
+        opens = [screen_act["OpenSellGunScreen"], w["actions"]["openSell"]]
         # A weapon that fires no ammunition has no ammunition lines.
         plain = [text(x["myAmmoDisplay"], "Ammo: 0", "qty")] if x["myAmmoDisplay"] else []
         in_use = [text(x["mySelectedAmmoDisplay"], "Ammo: 0", "qty")] if x["mySelectedAmmoDisplay"] else []
@@ -106,7 +108,8 @@ def gun_store(cat):
 
 def item_store(items, owner, menu, my_menu, buy_screen, sell_screen, picture, buy_texts, sell_texts):
     """A store of items bought once and shown when owned: its list, its buy and owned-item panels and
-    the list of what is owned, with the widget and action names the store has."""
+    the list of what is owned, with the widget and action names the store has. The screens are rows
+    of the screens catalogue."""
     objects = []
     menu_entries = []
     for i in items:
@@ -114,7 +117,7 @@ def item_store(items, owner, menu, my_menu, buy_screen, sell_screen, picture, bu
         owned = mark(w["ownedIcon"], "tick", "Owned", "owned-icon")
         if menu:
             menu_entries.append(button(w["mainButton"], i["name"],
-                                       [f"UiAnimationManager.Open{buy_screen}", act["openBuy"]], "entry",
+                                       [buy_screen["actions"]["open"], act["openBuy"]], "entry",
                                        children=row_look(lower(i["stem"]), picture(i), i["cost"]) + [owned]))
         else:  # the entries are the rank gates' (200-core.json): the mark goes on each
             objects.append(dict(owned, parent=w["mainButton"]))
@@ -125,32 +128,33 @@ def item_store(items, owner, menu, my_menu, buy_screen, sell_screen, picture, bu
     for i in items:
         w, act = i["widgets"], i["actions"]
         buy.append(button(w["buyButton"], "Buy", act["buy"], "confirm", interactable=False, active=False))
-        buy.append(button(w["closeButton"], "Close", [f"UiAnimationManager.Close{buy_screen}", act["closeBuy"]],
+        buy.append(button(w["closeButton"], "Close", [buy_screen["actions"]["close"], act["closeBuy"]],
                           "close", active=False))
-    objects.append({"parent": lower(buy_screen), "name": f"{lower(owner)}BuyControls", "ui": {"layout": "column"},
+    objects.append({"parent": buy_screen["panel"], "name": f"{lower(owner)}BuyControls", "ui": {"layout": "column"},
                     "children": buy})
 
     sell = [image(i["widgets"]["sellIcon"], picture(i), False) for i in items] + sell_texts
     for i in items:
         sell.append(button(i["widgets"]["closeSellButton"], "Close",
-                           [f"UiAnimationManager.Close{sell_screen}", i["actions"]["closeSell"]], "close",
+                           [sell_screen["actions"]["close"], i["actions"]["closeSell"]], "close",
                            active=False))
-    objects.append({"parent": lower(sell_screen), "name": f"{lower(owner)}OwnedControls", "ui": {"layout": "column"},
+    objects.append({"parent": sell_screen["panel"], "name": f"{lower(owner)}OwnedControls", "ui": {"layout": "column"},
                     "children": sell})
 
     objects.append(hidden_list(f"{lower(owner)}OwnedEntries", my_menu, [
         button(i["widgets"]["ownedButton"], i["name"],
-               [f"UiAnimationManager.Open{sell_screen}", i["actions"]["openSell"]], "entry", active=False)
+               [sell_screen["actions"]["open"], i["actions"]["openSell"]], "entry", active=False)
         for i in items]))
     return objects
 
 
 def build(cat):
+    screens = {s["id"]: s for s in cat["screens"]}
     objects = gun_store(cat)
 
     objects += item_store(
-        cat["jewels"], "JewleryStore", "jewleryMenuScreen", "myJewleryMenuScreen", "BuyJewleryScreen",
-        "SellJewleryScreen", lambda j: f"{j['kind']}-{j['stem'].lower()}",
+        cat["jewels"], "JewleryStore", "jewleryMenuScreen", "myJewleryMenuScreen", screens["BuyJewleryScreen"],
+        screens["SellJewleryScreen"], lambda j: f"{j['kind']}-{j['stem'].lower()}",
         [text("jewleryNameDisplay", "", "name"), text("jewleryCostDisplay", "", "price"),
          text("jewleryLifestyleDisplay", "", "stat")],
         [text("ownedJewleryNameDisplay", "", "name"), text("ownedJewleryLifestyleDisplay", "", "stat")])
@@ -158,8 +162,8 @@ def build(cat):
                         parent="jewleryBoughtInfoScreen"))
 
     objects += item_store(
-        cat["safeHouses"], "Residential", None, "myResidentialMenuScreen", "BuyResidentialScreen",
-        "SellResidentialScreen", lambda h: f"house-{h['stem'].lower()}",
+        cat["safeHouses"], "Residential", None, "myResidentialMenuScreen", screens["BuyResidentialScreen"],
+        screens["SellResidentialScreen"], lambda h: f"house-{h['stem'].lower()}",
         [text("residentialNameDisplay", "", "name"), text("residentialCostDisplay", "", "price"),
          text("residentialInventoryDisplay", "", "stat"), text("residentialLifestyleDisplay", "", "stat")],
         [text("ownedResidentialNameDisplay", "", "name"), text("ownedResidentalInventory", "", "space"),

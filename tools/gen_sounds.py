@@ -47,11 +47,11 @@ def screen_actions(catalogue):
     screens = {s["id"]: s for s in catalogue["screens"]}
     acts = {}
     for s in screens.values():
-        acts["UiAnimationManager." + s["open"]] = (True, s)
-        acts["UiAnimationManager." + s["close"]] = (False, s)
+        acts[s["actions"]["open"]] = (True, s)
+        acts[s["actions"]["close"]] = (False, s)
     # Gated entries open their screen once the gate lets them through.
     for g in catalogue["gates"]:
-        acts.setdefault("RankSystem." + g["operation"], (True, screens[g["screen"]]))
+        acts.setdefault(g["action"], (True, screens[g["screen"]]))
     for e in catalogue["menuEntries"]:
         if e.get("opener"):
             acts.setdefault(e["opener"], (True, screens[e["target"]]))

@@ -5,7 +5,7 @@ encounter sets up on the fight screen. Everything is placed into the panels of 1
 
 Usually run through tools/gen_scene.py; alone: python3 tools/gen_travel_scene.py --catalogue FILE
 """
-from scenegen import button, image, obj, run, scene_text, text, ui
+from scenegen import button, image, obj, run, scene_text, screen_actions, text, ui
 
 
 def sprite(name):
@@ -13,6 +13,7 @@ def sprite(name):
 
 
 def build(cat):
+    screen_act = screen_actions(cat)
     # In the game's city order; widget and action names as the airport has them.
     cities = cat["cities"]
     start, = (c for c in cities if c["start"])
@@ -32,11 +33,11 @@ def build(cat):
         here = c is start
         rows.append(obj(f"airport{c['stem']}Row", ui=ui("row", "city"), children=[
             button(w["isAtButton"], f"{name} (You Are Here)",
-                   ["Airport.ClearMyLocationText", act["setMyLocation"], "UiAnimationManager.OpenMyLocationScreen"],
+                   ["Airport.ClearMyLocationText", act["setMyLocation"], screen_act["OpenMyLocationScreen"]],
                    "here", active=here),
             obj(w["travelToButton"], not here, ui=ui("row"), children=[
                 button(w["openDeparturesButton"], name,
-                       [act["setDepartures"], "UiAnimationManager.OpenDepartuesScreen"], "destination"),
+                       [act["setDepartures"], screen_act["OpenDepartuesScreen"]], "destination"),
                 text(w["buttonTravelDisplay"], "($0)", "fare"),
             ]),
         ]))

@@ -17,6 +17,16 @@ def lower(stem):
     return stem[0].lower() + stem[1:]
 
 
+def screen_actions(cat):
+    """Every screen's open and close actions as the screens component registers them, by operation:
+    {"OpenBuyCarScreen": "UiAnimationManager.OpenBuyCarScreen", ...}."""
+    acts = {}
+    for s in cat["screens"]:
+        acts[s["open"]] = s["actions"]["open"]
+        acts[s["close"]] = s["actions"]["close"]
+    return acts
+
+
 def obj(name, active=True, **extra):
     o = {"name": name}
     o.update(extra)

@@ -56,10 +56,8 @@ void Aircraft::Wire() {
   sellAircraftNameDisplay = &scene.RequireText("sellAircraftNameDisplay", kWho);
   sellAircraftAdvoidanceisplay = &scene.RequireText("sellAircraftAdvoidanceisplay", kWho);
   ownedAircraftLifestyleDisplay = &scene.RequireText("ownedAircraftLifestyleDisplay", kWho);
-  for (std::size_t n = 0; n < buyEscapeBars.size(); ++n) {
-    buyEscapeBars[n] = &scene.RequireImage("buyEscapeBar" + std::to_string(n + 1), kWho).gameObject();
-    sellEscapeBars[n] = &scene.RequireImage("sellEscapeBar" + std::to_string(n + 1), kWho).gameObject();
-  }
+  buyEscapeBars = RequireRatingBars(scene, Rating::BuyEscape, kWho);
+  sellEscapeBars = RequireRatingBars(scene, Rating::SellEscape, kWho);
 
   WireVehicles(kWho);
   for (std::size_t i = 0; i < kAircraftCount; ++i)

@@ -8,6 +8,7 @@
 #include "stores/AircraftTypes.h"
 #include "stores/Dealer.h"
 #include "stores/PurchaseInfo.h"
+#include "stores/RatingBars.h"
 
 namespace kolvrane {
 
@@ -64,8 +65,8 @@ class Aircraft : public Dealer<AircraftType, Plane, AircraftRow, kAircraftCount>
   engine::Text* sellAircraftNameDisplay = nullptr;
   engine::Text* sellAircraftAdvoidanceisplay = nullptr;
   engine::Text* ownedAircraftLifestyleDisplay = nullptr;
-  std::array<engine::GameObject*, 10> buyEscapeBars{};   // buyEscapeBar1 to buyEscapeBar10
-  std::array<engine::GameObject*, 10> sellEscapeBars{};  // sellEscapeBar1 to sellEscapeBar10
+  RatingBars buyEscapeBars{};   // buyEscapeBar1 to buyEscapeBar10
+  RatingBars sellEscapeBars{};  // sellEscapeBar1 to sellEscapeBar10
 
  protected:
   void FillBuyScreen(std::size_t plane) override;

@@ -47,7 +47,7 @@ constexpr std::size_t kAmmoControlCount = 3;
 
 std::size_t WeaponIndex(WeaponId id) { return static_cast<std::size_t>(id); }
 
-void ShowBar(const GunStore::Bars& bars, int level) {
+void ShowBar(const RatingBars& bars, int level) {
   for (std::size_t n = 0; n < bars.size(); ++n) bars[n]->SetActive(static_cast<int>(n) + 1 == level);
 }
 
@@ -79,13 +79,10 @@ void GunStore::Wire() {
   gunBuyScreenAmmoDisplay = text("gunBuyScreenAmmoDisplay");
   gunSellScreenAmmoDisplay = text("gunSellScreenAmmoDisplay");
   ammoTotalCostText = text("ammoTotalCostText");
-  for (std::size_t n = 0; n < kBarLevels; ++n) {
-    const std::string level = std::to_string(n + 1);
-    buyDamageBars[n] = &scene.RequireImage("buyDamageBar" + level, kWho).gameObject();
-    buyAccuracyBars[n] = &scene.RequireImage("buyAccuracyBar" + level, kWho).gameObject();
-    sellDamageBars[n] = &scene.RequireImage("sellDamageBar" + level, kWho).gameObject();
-    sellAccuracyBars[n] = &scene.RequireImage("sellAccuracyBar" + level, kWho).gameObject();
-  }
+  buyDamageBars = RequireRatingBars(scene, Rating::BuyDamage, kWho);
+  buyAccuracyBars = RequireRatingBars(scene, Rating::BuyAccuracy, kWho);
+  sellDamageBars = RequireRatingBars(scene, Rating::SellDamage, kWho);
+  sellAccuracyBars = RequireRatingBars(scene, Rating::SellAccuracy, kWho);
   const WeaponWidgets dusterWidgets = WidgetsOf(kWeapons.front());
   sellKnuckleDusterIcon = &scene.RequireImage(dusterWidgets.sellIcon, kWho).gameObject();
   closeSellKnuckleDusterButton = &scene.RequireButton(dusterWidgets.closeSellButton, kWho).gameObject();

@@ -6,6 +6,7 @@
 
 #include "engine/Game.h"
 #include "stores/PurchaseInfo.h"
+#include "stores/RatingBars.h"
 #include "stores/Store.h"
 #include "stores/WeaponTypes.h"
 
@@ -104,9 +105,7 @@ class GunStore : public Store<WeaponType, GunStoreWeapon, kBuyableWeaponCount> {
   engine::Text* gunSellScreenAmmoDisplay = nullptr;
   engine::Text* ammoTotalCostText = nullptr;
   // buyDamageBar1 ... buyDamageBar10 and the like: one of each shows on its panel.
-  static constexpr std::size_t kBarLevels = 10;
-  using Bars = std::array<engine::GameObject*, kBarLevels>;
-  Bars buyDamageBars{}, buyAccuracyBars{}, sellDamageBars{}, sellAccuracyBars{};
+  RatingBars buyDamageBars{}, buyAccuracyBars{}, sellDamageBars{}, sellAccuracyBars{};
   // The knuckle duster's owned-weapon panel controls.
   engine::GameObject* sellKnuckleDusterIcon = nullptr;
   engine::GameObject* closeSellKnuckleDusterButton = nullptr;

@@ -58,10 +58,8 @@ void MotorCars::Wire() {
   sellCarNameDisplay = &scene.RequireText("sellCarNameDisplay", kWho);
   sellCarSpeedDisplay = &scene.RequireText("sellCarSpeedDisplay", kWho);
   ownedCarLifestyleDisplay = &scene.RequireText("ownedCarLifestyleDisplay", kWho);
-  for (std::size_t n = 0; n < buySpeedBars.size(); ++n) {
-    buySpeedBars[n] = &scene.RequireImage("buySpeedBar" + std::to_string(n + 1), kWho).gameObject();
-    sellSpeedBars[n] = &scene.RequireImage("sellSpeedBar" + std::to_string(n + 1), kWho).gameObject();
-  }
+  buySpeedBars = RequireRatingBars(scene, Rating::BuySpeed, kWho);
+  sellSpeedBars = RequireRatingBars(scene, Rating::SellSpeed, kWho);
 
   WireVehicles(kWho);
 

@@ -8,6 +8,7 @@
 #include "stores/Cars.h"
 #include "stores/Dealer.h"
 #include "stores/PurchaseInfo.h"
+#include "stores/RatingBars.h"
 
 namespace kolvrane {
 
@@ -67,8 +68,8 @@ class MotorCars : public Dealer<CarType, Vehicle, CarRow, kVehicleCount> {
   engine::Text* sellCarNameDisplay = nullptr;
   engine::Text* sellCarSpeedDisplay = nullptr;
   engine::Text* ownedCarLifestyleDisplay = nullptr;
-  std::array<engine::GameObject*, 10> buySpeedBars{};   // buySpeedBar1 to buySpeedBar10
-  std::array<engine::GameObject*, 10> sellSpeedBars{};  // sellSpeedBar1 to sellSpeedBar10
+  RatingBars buySpeedBars{};   // buySpeedBar1 to buySpeedBar10
+  RatingBars sellSpeedBars{};  // sellSpeedBar1 to sellSpeedBar10
 
 
  protected:

@@ -14,12 +14,17 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 import gen_sounds  # noqa: E402
 from scenegen import scene_text  # noqa: E402
 
+# Screen rows as the catalogue export writes them.
 CATALOGUE = {
     "screens": [
-        {"id": "CourtScreen", "layer": "Full", "open": "OpenCourtScreen", "close": "CloseCourtScreen"},
+        {"id": "CourtScreen", "layer": "Full", "open": "OpenCourtScreen", "close": "CloseCourtScreen",
+         "actions": {"open": "UiAnimationManager.OpenCourtScreen", "close": "UiAnimationManager.CloseCourtScreen"}},
         {"id": "LawyerInfoPopUpScreen", "layer": "PopUp", "open": "OpenLawyerInfoPopUpScreen",
-         "close": "CloseLawyerInfoPopUpScreen"},
-        {"id": "RankUpScreen", "layer": "PopUp", "open": "OpenRankUpScreen", "close": "CloseRankUpScreen"},
+         "close": "CloseLawyerInfoPopUpScreen",
+         "actions": {"open": "UiAnimationManager.OpenLawyerInfoPopUpScreen",
+                     "close": "UiAnimationManager.CloseLawyerInfoPopUpScreen"}},
+        {"id": "RankUpScreen", "layer": "PopUp", "open": "OpenRankUpScreen", "close": "CloseRankUpScreen",
+         "actions": {"open": "UiAnimationManager.OpenRankUpScreen", "close": "UiAnimationManager.CloseRankUpScreen"}},
     ],
     "gates": [],
     "menuEntries": [],
