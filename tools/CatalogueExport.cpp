@@ -236,6 +236,7 @@ json Screens() {
                     {"hideOnly", s.hideOnly},
                     {"panel", s.panel},
                     {"container", s.container},
+                    {"closeButton", CloseButtonOf(s.id)},
                     {"exit", s.exit == ScreenExit::Up ? "Up" : "Right"},
                     {"layer", LayerName(s.layer)},
                     {"title", ScreenTitle(s)},

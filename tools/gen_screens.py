@@ -29,10 +29,6 @@ NONE_YET = {
 }
 
 
-def stem(sid):
-    return sid[:-len("Screen")] if sid.endswith("Screen") else sid
-
-
 def screens_scene(cat):
     screens = cat["screens"]
     by_id = {s["id"]: s for s in screens}
@@ -115,7 +111,7 @@ def screens_scene(cat):
             if s["dayNight"]:
                 actions = actions + ["DayNightController.StopAnimations"]
             # The screen's own close yields on the page to a close its controls show.
-            children.append(button("Close" + stem(sid) + "Button", label, actions,
+            children.append(button(s["closeButton"], label, actions,
                                    "close screen-close" if label == "Close" else
                                    "close" if sid == "GameMenuScreen" else "way-on"))
         kind = ("card" if s["layer"] in CARD_LAYERS else "home" if sid == "GameMenuScreen" else

@@ -8,6 +8,7 @@
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "services/AchievementsAndLeaderboards.h"
+#include "ui/Screens.h"
 #include "ui/UiAnimationManager.h"
 #include "ui/UiTextManager.h"
 
@@ -33,7 +34,7 @@ void CrimeManager::Wire() {
 
   engine::Scene& scene = game.scene;
   crimeText = &scene.RequireText("crimeText", kWho);
-  closeScreenButton = &scene.RequireObject("CloseDoCrimeButton", kWho);
+  closeScreenButton = &scene.RequireObject(CloseButtonOf(ScreenId::DoCrimeScreen), kWho);
   startJobButton = &scene.RequireObject("startJobButton", kWho);
   optionALabel = &scene.RequireText("optionAButton", kWho);
   optionBLabel = &scene.RequireText("optionBButton", kWho);

@@ -296,12 +296,19 @@ inline std::string ScreenTitle(const ScreenRow& s) {
   return title;
 }
 
-// "OpenStandardCarMenuButton": the menu entry that opens a screen.
-inline std::string EntryButtonOf(ScreenId target) {
-  std::string stem = ScreenInfo(target).name;
+// "StandardCarMenu": the screen's name less its closing "Screen", as the buttons that open and
+// close it carry it.
+inline std::string ButtonStemOf(ScreenId id) {
+  std::string stem = ScreenInfo(id).name;
   if (stem.ends_with("Screen")) stem.resize(stem.size() - 6);
-  return "Open" + stem + "Button";
+  return stem;
 }
+
+// "OpenStandardCarMenuButton": the menu entry that opens a screen.
+inline std::string EntryButtonOf(ScreenId target) { return "Open" + ButtonStemOf(target) + "Button"; }
+
+// "CloseDoCrimeButton": the screen's own close.
+inline std::string CloseButtonOf(ScreenId id) { return "Close" + ButtonStemOf(id) + "Button"; }
 
 // One entry of a menu, in the menu's order. Store items come with their stores, and an entry into
 // a section behind an empire rank goes through the section's gate, which opens it or says what is
