@@ -341,9 +341,10 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   console.log(`${checked.size} screens walked`);
   for (const must of [...STORES, ...MINE].filter(PART.reaches)) assert.ok(checked.has(must), `the walk never reached ${must}`);
 
-  // A fight comes by chance: customs search some flights.
+  // A fight comes by chance: customs search one flight in four, so a walk flies until one does
+  // (64 flights all unsearched: one walk in a hundred million).
   let fought = !PART.rest;
-  for (let flight = 0; flight < 16 && !fought; flight++) {
+  for (let flight = 0; flight < 64 && !fought; flight++) {
     await byName(page, 'OpenAirportButton').click();
     await settle(page);
     const cities = await page.locator('[data-name$="DeparturesButton"][data-name^="open"]:visible')
