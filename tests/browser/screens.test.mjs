@@ -6,7 +6,8 @@
 //   KOLVRANE_SCREENSHOTS  where screenshots go (default: screenshots/ beside the binary)
 //   KOLVRANE_SCREEN_SIZES the sizes to walk at, comma-separated (default: all of them); the walk
 //                         taps at the first, so each size can be a run of its own, side by side
-//   KOLVRANE_SCREEN_PART  shops, rest or all (the default): the part of the walk to take
+//   KOLVRANE_SCREEN_PART  weapons, vehicles, business, rest or all (the default): the part of
+//                         the walk to take
 //   CHROMIUM              the browser (default: chromium or chromium-browser found on PATH)
 
 import { test, before, after } from 'node:test';
@@ -38,12 +39,20 @@ const MINE = ['myCarsScreen', 'myAircraftScreen', 'myGunsScreen', 'myJewleryMenu
 // A title built from a field's name rather than said for a player.
 const FIELD_WORDS = /\b(?:Pop Up|Info|Screen|Menu|Int|Display|Is Active)\b|[a-z][A-Z]/;
 
-// The walk comes in parts that run side by side: the shops, which hold most of the screens, and
-// the rest, with the new player's locked rows and a fight.
+// The walk comes in parts of about the same length that run side by side. `home` and `shop`
+// choose the ways taken from the home screen and the shopping menu; `reaches` names the stores' and
+// "My" screens the part must reach; the new player's locked rows and the fight each go with one.
+const VEHICLES = /^Open(?:MicksMotors|Aircraft)Button$/;
+const BUSINESS = /^Open(?:Lab|Business|Crime|Gang)\w*Button$/;
+const SHOPPING = 'OpenShoppingMenuButton';
 const PARTS = {
-  shops: { from: (way) => way === 'OpenShoppingMenuButton', reaches: (panel) => !/lab|business/i.test(panel), rest: false },
-  rest: { from: (way) => way !== 'OpenShoppingMenuButton', reaches: (panel) => /lab|business/i.test(panel), rest: true },
-  all: { from: () => true, reaches: () => true, rest: true },
+  weapons: { home: (way) => way === SHOPPING, shop: (way) => !VEHICLES.test(way),
+    reaches: (panel) => !/lab|business|car|aircraft|plane|helicopter|transport/i.test(panel) },
+  vehicles: { home: (way) => way === SHOPPING, shop: (way) => VEHICLES.test(way),
+    reaches: (panel) => /car|aircraft|plane|helicopter|transport/i.test(panel) },
+  business: { home: (way) => BUSINESS.test(way), shop: () => true, reaches: (panel) => /lab|business/i.test(panel), locks: true },
+  rest: { home: (way) => way !== SHOPPING && !BUSINESS.test(way), shop: () => true, reaches: () => false, fight: true },
+  all: { home: () => true, shop: () => true, reaches: () => true, locks: true, fight: true },
 };
 const PART = PARTS[part];
 if (!PART) throw new Error(`no part ${part}`);
@@ -232,7 +241,8 @@ async function walk(page, from, pass) {
   checked.add(from);
   await check(page, from, owned, faults);
   for (const way of await waysOn(page, from, actionsOf)) {
-    if (from === 'gameMenuScreen' && !PART.from(way)) continue;
+    if (from === 'gameMenuScreen' && !PART.home(way)) continue;
+    if (from === 'shoppingMenuScreen' && !PART.shop(way)) continue;
     if (!(await shown(page, from))) return;
     // A screen's opener seen before leads where it led then: once walked, it is not opened again.
     const opener = (actionsOf[way] ?? []).find((a) => /^UiAnimationManager\.Open/.test(a));
@@ -300,7 +310,7 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   // A new player's rank: the rows behind a rank show their lock and the rank that opens them; a
   // new player's own labs are none, and the screen says so.
   const lockFaults = [];
-  for (const [menu, opener, locks] of !PART.rest ? [] : [['labMenuScreen', ['OpenLabMenuButton'], true],
+  for (const [menu, opener, locks] of !PART.locks ? [] : [['labMenuScreen', ['OpenLabMenuButton'], true],
     ['myLabMenuScreen', ['OpenLabMenuButton', 'OpenMyLabMenuButton'], false],
     ['residentialMenuScreen', ['OpenShoppingMenuButton', 'OpenResidentialMenuButton'], true]]) {
     for (const way of opener) {
@@ -343,7 +353,7 @@ test('every screen fits a phone, says what it is and shows what is owned', async
 
   // A fight comes by chance: customs search one flight in four, so a walk flies until one does
   // (64 flights all unsearched: one walk in a hundred million).
-  let fought = !PART.rest;
+  let fought = !PART.fight;
   for (let flight = 0; flight < 64 && !fought; flight++) {
     await byName(page, 'OpenAirportButton').click();
     await settle(page);
