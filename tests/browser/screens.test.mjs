@@ -208,6 +208,15 @@ async function closeTop(page, panel) {
   return settle(page);
 }
 
+// The panel over a button that would take its tap, or null when the button is uncovered.
+const coverOf = (page, name) => page.evaluate((n) => {
+  const el = document.querySelector(`[data-name="${n}"]`);
+  const r = el.getBoundingClientRect();
+  const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+  if (!hit || el.contains(hit)) return null;
+  return hit.closest('.role-panel')?.dataset.name ?? hit.closest('[data-name]')?.dataset.name ?? null;
+}, name);
+
 // Whether a screen is still shown (a way on may close the screen it was on).
 const shown = (page, panel) => page.evaluate((n) => document.querySelector(`[data-name="${n}"]`)?.checkVisibility() ?? false, panel);
 
@@ -363,27 +372,31 @@ test('every screen fits a phone, says what it is and shows what is owned', async
     await byName(page, `open${city}DeparturesButton`).click();
     await settle(page);
     await byName(page, `travelTo${city}DisableButton`).click();
-    for (let i = 0; i < 6; i++) {
+    // Whatever else the arrival shows over the encounter (a rumour, a rank) is tapped away first,
+    // as a player would.
+    for (let i = 0; i < 8; i++) {
       const top = await settle(page);
       if (top?.name === 'gameMenuScreen') break;
-      if (await byName(page, 'startFightButton').isVisible()) {
-        await check(page, top.name, owned, faults);
-        await byName(page, 'startFightButton').click();
-        await settle(page);
-      }
-      if (await byName(page, 'fightButton').isVisible()) {
+      const inFight = await byName(page, 'fightButton').isVisible();
+      const way = inFight ? 'surrenderButton' : await byName(page, 'startFightButton').isVisible() ? 'startFightButton' : null;
+      const cover = way && await coverOf(page, way);
+      if (!way || cover) {
+        await closeTop(page, cover || top.name);
+      } else if (!inFight) {
+        await check(page, 'randomEventScreen', owned, faults);
+        await byName(page, way).click();
+      } else {
         fought = true;
         await check(page, 'fightScreen', owned, faults);
-        await byName(page, 'surrenderButton').click();
+        await byName(page, way).click();
         await settle(page);
         await check(page, 'fightScreen', owned, faults, 'fightScreen-ended');
-        for (const way of ['fightOkButton', 'courtButton', 'winButton']) {
-          if (await byName(page, way).isVisible()) await byName(page, way).click();
+        for (const end of ['fightOkButton', 'courtButton', 'winButton']) {
+          if (await byName(page, end).isVisible()) await byName(page, end).click();
         }
         await toHome(page);
         break;
       }
-      await closeTop(page, top.name);
     }
   }
   assert.ok(fought, 'no flight was searched');
