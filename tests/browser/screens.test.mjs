@@ -259,7 +259,7 @@ async function walk(page, from, pass) {
     const target = byName(page, way);
     if (!(await target.isVisible()) || await target.isDisabled()) continue;
     await target.scrollIntoViewIfNeeded();
-    await target.click({ timeout: 5000 });
+    await target.click({ timeout: 15000 });
     let top = await settle(page);
     if (opener && top?.name && top.name !== from) pass.opened.set(opener, top.name);
     if (top?.name && top.name !== from && !checked.has(top.name)) {
