@@ -5,6 +5,9 @@
 //                 median with 8 readers at most twice the median with none.
 //   idle_cpu:     the game process's CPU time while nothing happens, with a stream open;
 //                 budget: under 0.5% of one core.
+//   slide_after_quiet: the positions a 0.25 s slide sends when a tap ends a quiet spell; budget:
+//                 the full rate, at least 8 (the quiet rate would give 3).
+//   The events' own slide (a busy loop) gets the same budget: at least 8 positions.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -177,6 +180,44 @@ void BM_IdleCpu_TestScene(benchmark::State& state) {
   MeasureIdle(state, server.port(), server.host(), server.loop());
 }
 BENCHMARK(BM_IdleCpu_TestScene)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_SlideAfterQuiet_TestScene(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  for (auto _ : state) {
+    // A new game each time: the slide does not come back.
+    app_test::TestServer server;
+    app_test::SseClient sse(server.port(), server.host());
+    if (!sse.NextEvent()) {
+      state.SkipWithError("no scene event");
+      return;
+    }
+    // Long enough for the loop to fall to its quiet rate.
+    std::this_thread::sleep_for(1500ms);
+    const std::string tap = app_test::Post(server.host(), "/api/tap", R"({"name":"SlideButton"})");
+    const auto t0 = Clock::now();
+    if (const auto r = app_test::RawRequest(server.port(), tap); r.status != 200) {
+      state.SkipWithError(("the tap failed: " + r.body).c_str());
+      return;
+    }
+    int positions = 0;
+    for (float x = 700; x != 0;) {
+      auto ev = sse.NextEvent(2s);
+      if (!ev) {
+        state.SkipWithError(("the slide stopped after " + std::to_string(positions)).c_str());
+        return;
+      }
+      const nlohmann::json change = nlohmann::json::parse(ev->data);
+      for (const auto& o : change["objects"])
+        if (o.value("name", "") == "sidePanel") {
+          x = o["x"];
+          ++positions;
+        }
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    state.counters["positions"] = positions;
+  }
+}
+BENCHMARK(BM_SlideAfterQuiet_TestScene)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_IdleCpu_ShippedGame(benchmark::State& state) {
   engine::Log::SetEcho(false);

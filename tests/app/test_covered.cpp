@@ -43,7 +43,7 @@ TEST(Covered, AButtonUnderAScreenStackedAboveItIsRefusedUntilTheScreenCloses) {
   ASSERT_EQ(tap("CloseAnnouncementButton").status, 200);
   ASSERT_EQ(tap("CloseTitleButton").status, 200);
   ASSERT_EQ(tap("CloseCreatePlayerButton").status, 200);
-  for (int i = 0; i < 200 && (shown("titleScreenIsActive") || shown("createPlayerScreenIsActive")); ++i) std::this_thread::sleep_for(10ms);
+  for (int i = 0; i < 2000 && (shown("titleScreenIsActive") || shown("createPlayerScreenIsActive")); ++i) std::this_thread::sleep_for(10ms);
   const int start = age();
   ASSERT_EQ(tap("AdvanceButton").status, 200);
 

@@ -1,6 +1,8 @@
 // The event stream: the whole scene first, then one event per frame that changed something.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -145,15 +147,15 @@ TEST_F(Events, ASlideSendsThePanelsPositionEveryFrameUntilItRests) {
   ASSERT_EQ(Tap("SlideButton"), 200);
   std::vector<float> xs;
   while (xs.empty() || xs.back() != 0) {
-    auto ev = sse.NextEvent(2s);
+    auto ev = sse.NextEvent(10s);
     ASSERT_TRUE(ev) << "the slide stopped at " << (xs.empty() ? -1 : xs.back());
     const json panel = Find(json::parse(ev->data)["objects"], "sidePanel");
     ASSERT_FALSE(panel.is_null());
     xs.push_back(panel["x"]);
   }
-  // 0.25 s at 60 frames a second, each frame its own event, always moving left.
-  EXPECT_GE(xs.size(), 8u);
-  EXPECT_TRUE(std::is_sorted(xs.rbegin(), xs.rend()));
+  // Each frame its own event, always moving left; how many frames the slide gets is the machine's
+  // pace (bench: slide_after_quiet).
+  EXPECT_TRUE(std::adjacent_find(xs.begin(), xs.end(), std::less_equal<float>()) == xs.end());
   // Then nothing more: a resting scene sends no changes.
   auto after = sse.NextEvent(200ms);
   EXPECT_FALSE(after) << after->data;

@@ -333,7 +333,9 @@ TEST(HttpKey, OnlyThePlayersKeyLetsIn) {
     // None of the refused taps pressed anything.
     const json state = json::parse(RawRequest(server.port(), Get(host, "/api/state")).body);
     for (const auto& o : state["objects"])
-      if (o["name"] == "countDisplay") EXPECT_EQ(o["text"], "<b>Taps:</b> 1");
+      if (o["name"] == "countDisplay") {
+        EXPECT_EQ(o["text"], "<b>Taps:</b> 1");
+      }
   }
 }
 

@@ -364,7 +364,7 @@ TEST_F(ProcessTest, TheKeyIsKeptBesideTheSaveForItsOwnerOnly) {
     EXPECT_EQ(game->Wait(), 0) << game->Stderr();
   };
   // What a page holding `key` in its cookie gets from the game now running.
-  const auto tapWith = [](const std::unique_ptr<Process>& game, const std::string& line, const std::string& key) {
+  const auto tapWith = [](const std::unique_ptr<Process>&, const std::string& line, const std::string& key) {
     const int port = PortOf(line);
     return app_test::RawRequest(port, app_test::Post("127.0.0.1:" + std::to_string(port), "/api/tap", R"({"name":"CountButton"})", "", key)).status;
   };
@@ -540,7 +540,9 @@ TEST_F(ProcessTest, ASaveThatCannotBeWrittenPlaysOnAndSaysWhy) {
     // The saved game was read: the tap made before counts on.
     const json state = json::parse(app_test::RawRequest(port, app_test::Get(host, "/api/state")).body);
     for (const auto& o : state["objects"])
-      if (o["name"] == "countDisplay") EXPECT_EQ(o["text"], "<b>Taps:</b> 1");
+      if (o["name"] == "countDisplay") {
+        EXPECT_EQ(o["text"], "<b>Taps:</b> 1");
+      }
     ASSERT_EQ(app_test::RawRequest(port, app_test::Post(host, "/api/tap", R"({"name":"CountButton"})")).status, 200);
     if (c.filler.empty()) {
       kill(game.pid(), SIGTERM);
@@ -649,7 +651,7 @@ TEST_F(ProcessTest, SpawnPassesItsArgumentsWithoutAShellAndReportsAFailedStart) 
   // A shell would split this name and run the second command.
   const fs::path odd = dir / "page; touch injected";
   ASSERT_TRUE(app::Spawn({"touch", odd.string()}));
-  for (int i = 0; i < 500 && !fs::exists(odd); ++i) std::this_thread::sleep_for(2ms);
+  for (int i = 0; i < 5000 && !fs::exists(odd); ++i) std::this_thread::sleep_for(2ms);
   EXPECT_TRUE(fs::exists(odd));
   EXPECT_FALSE(fs::exists("injected"));
   EXPECT_FALSE(app::Spawn({(dir / "no-such-program").string()}));

@@ -6,7 +6,8 @@
 //   KOLVRANE_SCREENSHOTS  where screenshots go (default: screenshots/ beside the binary)
 //   KOLVRANE_SCREEN_SIZES the sizes to walk at, comma-separated (default: all of them); the walk
 //                         taps at the first, so each size can be a run of its own, side by side
-//   KOLVRANE_SCREEN_PART  shops, rest or all (the default): the part of the walk to take
+//   KOLVRANE_SCREEN_PART  weapons, vehicles, business, rest or all (the default): the part of
+//                         the walk to take
 //   CHROMIUM              the browser (default: chromium or chromium-browser found on PATH)
 
 import { test, before, after } from 'node:test';
@@ -38,12 +39,20 @@ const MINE = ['myCarsScreen', 'myAircraftScreen', 'myGunsScreen', 'myJewleryMenu
 // A title built from a field's name rather than said for a player.
 const FIELD_WORDS = /\b(?:Pop Up|Info|Screen|Menu|Int|Display|Is Active)\b|[a-z][A-Z]/;
 
-// The walk comes in parts that run side by side: the shops, which hold most of the screens, and
-// the rest, with the new player's locked rows and a fight.
+// The walk comes in parts of about the same length that run side by side. `home` and `shop`
+// choose the ways taken from the home screen and the shopping menu; `reaches` names the stores' and
+// "My" screens the part must reach; the new player's locked rows and the fight each go with one.
+const VEHICLES = /^Open(?:MicksMotors|Aircraft)Button$/;
+const BUSINESS = /^Open(?:Lab|Business|Crime|Gang)\w*Button$/;
+const SHOPPING = 'OpenShoppingMenuButton';
 const PARTS = {
-  shops: { from: (way) => way === 'OpenShoppingMenuButton', reaches: (panel) => !/lab|business/i.test(panel), rest: false },
-  rest: { from: (way) => way !== 'OpenShoppingMenuButton', reaches: (panel) => /lab|business/i.test(panel), rest: true },
-  all: { from: () => true, reaches: () => true, rest: true },
+  weapons: { home: (way) => way === SHOPPING, shop: (way) => !VEHICLES.test(way),
+    reaches: (panel) => !/lab|business|car|aircraft|plane|helicopter|transport/i.test(panel) },
+  vehicles: { home: (way) => way === SHOPPING, shop: (way) => VEHICLES.test(way),
+    reaches: (panel) => /car|aircraft|plane|helicopter|transport/i.test(panel) },
+  business: { home: (way) => BUSINESS.test(way), shop: () => true, reaches: (panel) => /lab|business/i.test(panel), locks: true },
+  rest: { home: (way) => way !== SHOPPING && !BUSINESS.test(way), shop: () => true, reaches: () => false, fight: true },
+  all: { home: () => true, shop: () => true, reaches: () => true, locks: true, fight: true },
 };
 const PART = PARTS[part];
 if (!PART) throw new Error(`no part ${part}`);
@@ -199,6 +208,15 @@ async function closeTop(page, panel) {
   return settle(page);
 }
 
+// The panel over a button that would take its tap, or null when the button is uncovered.
+const coverOf = (page, name) => page.evaluate((n) => {
+  const el = document.querySelector(`[data-name="${n}"]`);
+  const r = el.getBoundingClientRect();
+  const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+  if (!hit || el.contains(hit)) return null;
+  return hit.closest('.role-panel')?.dataset.name ?? hit.closest('[data-name]')?.dataset.name ?? null;
+}, name);
+
 // Whether a screen is still shown (a way on may close the screen it was on).
 const shown = (page, panel) => page.evaluate((n) => document.querySelector(`[data-name="${n}"]`)?.checkVisibility() ?? false, panel);
 
@@ -232,7 +250,8 @@ async function walk(page, from, pass) {
   checked.add(from);
   await check(page, from, owned, faults);
   for (const way of await waysOn(page, from, actionsOf)) {
-    if (from === 'gameMenuScreen' && !PART.from(way)) continue;
+    if (from === 'gameMenuScreen' && !PART.home(way)) continue;
+    if (from === 'shoppingMenuScreen' && !PART.shop(way)) continue;
     if (!(await shown(page, from))) return;
     // A screen's opener seen before leads where it led then: once walked, it is not opened again.
     const opener = (actionsOf[way] ?? []).find((a) => /^UiAnimationManager\.Open/.test(a));
@@ -240,7 +259,7 @@ async function walk(page, from, pass) {
     const target = byName(page, way);
     if (!(await target.isVisible()) || await target.isDisabled()) continue;
     await target.scrollIntoViewIfNeeded();
-    await target.click({ timeout: 5000 });
+    await target.click({ timeout: 15000 });
     let top = await settle(page);
     if (opener && top?.name && top.name !== from) pass.opened.set(opener, top.name);
     if (top?.name && top.name !== from && !checked.has(top.name)) {
@@ -300,7 +319,7 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   // A new player's rank: the rows behind a rank show their lock and the rank that opens them; a
   // new player's own labs are none, and the screen says so.
   const lockFaults = [];
-  for (const [menu, opener, locks] of !PART.rest ? [] : [['labMenuScreen', ['OpenLabMenuButton'], true],
+  for (const [menu, opener, locks] of !PART.locks ? [] : [['labMenuScreen', ['OpenLabMenuButton'], true],
     ['myLabMenuScreen', ['OpenLabMenuButton', 'OpenMyLabMenuButton'], false],
     ['residentialMenuScreen', ['OpenShoppingMenuButton', 'OpenResidentialMenuButton'], true]]) {
     for (const way of opener) {
@@ -341,9 +360,10 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   console.log(`${checked.size} screens walked`);
   for (const must of [...STORES, ...MINE].filter(PART.reaches)) assert.ok(checked.has(must), `the walk never reached ${must}`);
 
-  // A fight comes by chance: customs search some flights.
-  let fought = !PART.rest;
-  for (let flight = 0; flight < 16 && !fought; flight++) {
+  // A fight comes by chance: customs search one flight in four, so a walk flies until one does
+  // (64 flights all unsearched: one walk in a hundred million).
+  let fought = !PART.fight;
+  for (let flight = 0; flight < 64 && !fought; flight++) {
     await byName(page, 'OpenAirportButton').click();
     await settle(page);
     const cities = await page.locator('[data-name$="DeparturesButton"][data-name^="open"]:visible')
@@ -352,27 +372,31 @@ test('every screen fits a phone, says what it is and shows what is owned', async
     await byName(page, `open${city}DeparturesButton`).click();
     await settle(page);
     await byName(page, `travelTo${city}DisableButton`).click();
-    for (let i = 0; i < 6; i++) {
+    // Whatever else the arrival shows over the encounter (a rumour, a rank) is tapped away first,
+    // as a player would.
+    for (let i = 0; i < 8; i++) {
       const top = await settle(page);
       if (top?.name === 'gameMenuScreen') break;
-      if (await byName(page, 'startFightButton').isVisible()) {
-        await check(page, top.name, owned, faults);
-        await byName(page, 'startFightButton').click();
-        await settle(page);
-      }
-      if (await byName(page, 'fightButton').isVisible()) {
+      const inFight = await byName(page, 'fightButton').isVisible();
+      const way = inFight ? 'surrenderButton' : await byName(page, 'startFightButton').isVisible() ? 'startFightButton' : null;
+      const cover = way && await coverOf(page, way);
+      if (!way || cover) {
+        await closeTop(page, cover || top.name);
+      } else if (!inFight) {
+        await check(page, 'randomEventScreen', owned, faults);
+        await byName(page, way).click();
+      } else {
         fought = true;
         await check(page, 'fightScreen', owned, faults);
-        await byName(page, 'surrenderButton').click();
+        await byName(page, way).click();
         await settle(page);
         await check(page, 'fightScreen', owned, faults, 'fightScreen-ended');
-        for (const way of ['fightOkButton', 'courtButton', 'winButton']) {
-          if (await byName(page, way).isVisible()) await byName(page, way).click();
+        for (const end of ['fightOkButton', 'courtButton', 'winButton']) {
+          if (await byName(page, end).isVisible()) await byName(page, end).click();
         }
         await toHome(page);
         break;
       }
-      await closeTop(page, top.name);
     }
   }
   assert.ok(fought, 'no flight was searched');

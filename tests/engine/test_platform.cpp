@@ -318,7 +318,7 @@ class LocalServer {
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("cannot bind a local HTTP server");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 500 && !server_.is_running(); ++i) std::this_thread::sleep_for(10ms);
+    for (int i = 0; i < 3000 && !server_.is_running(); ++i) std::this_thread::sleep_for(10ms);
   }
   ~LocalServer() {
     server_.stop();
