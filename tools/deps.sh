@@ -18,5 +18,5 @@ ensure_packages() {
 
 BUILD_PACKAGES=(g++ cmake make pkg-config libsqlite3-dev nlohmann-json3-dev libboost-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev chromium fonts-noto-color-emoji python3 openssl
+TEST_PACKAGES=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev chromium fonts-noto-color-emoji python3 openssl
   libcpp-httplib-dev libbrotli-dev)
