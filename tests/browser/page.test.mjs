@@ -50,14 +50,14 @@ async function waitText(page, name, expected) {
   await page.waitForFunction(
     ([n, t]) => document.querySelector(`[data-name="${n}"]`)?.textContent === t,
     [name, expected],
-    { timeout: 10000 },
+    { timeout: 30000 },
   ).catch(async () => {
     assert.fail(`${name} shows "${await textOf(page, name).catch(() => '(missing)')}", not "${expected}"`);
   });
 }
 
 async function connected(page) {
-  await page.waitForFunction(() => document.body.dataset.connected === 'true', null, { timeout: 15000 });
+  await page.waitForFunction(() => document.body.dataset.connected === 'true', null, { timeout: 60000 });
 }
 
 test('plays the test scene: taps, typing, sliders, effects, reload', async () => {

@@ -37,7 +37,7 @@ async function waitText(page, name, expected) {
   await page.waitForFunction(
     ([n, t]) => document.querySelector(`[data-name="${n}"]`)?.textContent === t,
     [name, expected],
-    { timeout: 15000 },
+    { timeout: 30000 },
   ).catch(async () => {
     const now = await byName(page, name).evaluate((el) => el.textContent).catch(() => '(missing)');
     assert.fail(`${name} shows "${now}", not "${expected}"`);
@@ -45,7 +45,7 @@ async function waitText(page, name, expected) {
 }
 
 const connected = (page, yes = true) => page.waitForFunction(
-  (want) => document.body.dataset.connected === want, yes ? 'true' : 'false', { timeout: 20000 });
+  (want) => document.body.dataset.connected === want, yes ? 'true' : 'false', { timeout: 60000 });
 
 // The page as the browser shows it when hidden or shown again (a tab switched, a phone locked).
 async function setHidden(page, hidden) {

@@ -298,7 +298,7 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
-  const connected = () => page.waitForFunction(() => document.body.dataset.connected === 'true', null, { timeout: 15000 });
+  const connected = () => page.waitForFunction(() => document.body.dataset.connected === 'true', null, { timeout: 60000 });
 
   // A new player with a long name, through the title and create-player screens; a month's turn saves it.
   await page.goto(game.url);

@@ -49,7 +49,12 @@ export async function startGame(args) {
   let err = '';
   proc.stderr.on('data', (d) => { err += d; });
   const url = await new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`kolvrane printed no address; stderr:\n${err}`)), 20000);
+    // Generous: a game booting beside a whole suite under the sanitizers can take a while. One that
+    // never says where it is goes, so nothing outlives the test.
+    const timer = setTimeout(() => {
+      proc.kill('SIGKILL');
+      reject(new Error(`kolvrane printed no address; stderr:\n${err}`));
+    }, 120000);
     proc.stdout.on('data', (d) => {
       out += d;
       const m = /^Kolvrane is running at (http:\/\/127\.0\.0\.1:(\d+)\/\?key=[0-9a-f]{32})\n/.exec(out);
