@@ -167,11 +167,13 @@ class IdleEvents : public Events {
 };
 
 TEST_F(IdleEvents, AnIdleGameSendsOnlyKeepAlivePings) {
+  // Counted from before the stream opens, so a reader that falls behind cannot make the pings
+  // look closer together than the server sent them.
+  const auto start = std::chrono::steady_clock::now();
   SseClient sse(server.port(), host);
   Open(sse);
   // Three pings, a ping interval apart at the least, and nothing else.
   int pings = 0;
-  const auto start = std::chrono::steady_clock::now();
   while (pings < 3) {
     auto e = sse.Next(5s);
     ASSERT_TRUE(e) << "no ping after " << pings;
