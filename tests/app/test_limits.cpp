@@ -48,8 +48,9 @@ TEST(HttpLimits, ADeadlineCountsTheWholeHeadersAndTheWholeBodyNotEachRead) {
       {"a body a byte at a time", post, padded},
   };
   for (const auto& c : cases) {
-    const int s = app_test::Connect(server.port());
+    // From before the connection, which the server's deadline cannot start before.
     const auto t0 = Clock::now();
+    const int s = app_test::Connect(server.port());
     if (!c.sentAtOnce.empty()) app_test::SendAll(s, c.sentAtOnce);
     std::optional<std::string> answer;
     std::size_t trickledBytes = 0;
