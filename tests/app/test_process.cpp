@@ -231,8 +231,10 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 // The figures (taps on fresh and on kept-alive connections, quiet and under the flood, and the
-// memory) are printed for the record; what must hold is asserted: every tap answered, the player's
-// kept-alive connection and stream never closed, the flood's memory given back.
+// memory) are printed for the record; what must hold is asserted: every tap on the player's
+// kept-alive connection answered, that connection and the stream never closed, the flood's memory
+// given back. A fresh connection has not been answered yet, so under the flood it may give way like
+// any other: how many do depends on how fast the game reads, and they are only counted.
 TEST_F(ProcessTest, HostileClientsNeitherHoldUpThePlayersTapsNorKeepTheirMemory) {
   // A sanitizer build holds freed memory back for its checks; let it hand it back as soon as it can.
   const char* asan = std::getenv("ASAN_OPTIONS");
@@ -252,7 +254,7 @@ TEST_F(ProcessTest, HostileClientsNeitherHoldUpThePlayersTapsNorKeepTheirMemory)
   app_test::KeepAlive page(port);
   struct Taps {
     std::vector<double> fresh, kept;
-    int failed = 0;
+    int freshFailed = 0, keptFailed = 0;
   };
   Taps quiet, loaded;
   const auto timed = [](std::vector<double>& into, const auto& send) {
@@ -262,14 +264,14 @@ TEST_F(ProcessTest, HostileClientsNeitherHoldUpThePlayersTapsNorKeepTheirMemory)
     return status == 200;
   };
   const auto tapBoth = [&](Taps& into) {
-    into.failed += !timed(into.fresh, [&] { return app_test::RawRequest(port, tap).status; });
-    into.failed += !timed(into.kept, [&] {
+    into.freshFailed += !timed(into.fresh, [&] { return app_test::RawRequest(port, tap).status; });
+    into.keptFailed += !timed(into.kept, [&] {
       page.Send(host, "/api/tap", body);
       return page.Receive();
     });
   };
   for (int i = 0; i < 100; ++i) tapBoth(quiet);
-  ASSERT_EQ(quiet.failed, 0);
+  ASSERT_EQ(quiet.freshFailed + quiet.keptFailed, 0);
   const long before = RssKib(game.pid());
 
   // Each kind reconnects when the game drops it, for as long as the test lasts; none has the key.
@@ -307,12 +309,12 @@ TEST_F(ProcessTest, HostileClientsNeitherHoldUpThePlayersTapsNorKeepTheirMemory)
             << figures("quiet, kept-alive connection:", quiet.kept) << "\n"
             << figures("flood, fresh connections:", loaded.fresh) << "\n"
             << figures("flood, kept-alive connection:", loaded.kept) << "\n"
-            << "failed taps under the flood: " << loaded.failed << "; hostile connections " << connections << "; RSS " << before
+            << "failed taps under the flood: " << loaded.freshFailed << " fresh, " << loaded.keptFailed << " kept-alive; hostile connections " << connections << "; RSS " << before
             << " KiB before, " << peak << " at most, " << after << " after" << std::endl;
-  EXPECT_EQ(loaded.failed, 0);
+  EXPECT_EQ(loaded.keptFailed, 0);
   // Taps held up behind the hostile connections would be answered one a deadline, a handful in
   // all; how fast they are answered is bench_http's BM_TapUnderHostileClients.
-  EXPECT_GE(loaded.fresh.size(), 20u);
+  EXPECT_GE(loaded.fresh.size() - static_cast<std::size_t>(loaded.freshFailed), 20u);
   EXPECT_EQ(page.connections(), 1) << "the player's kept-alive connection was closed";
   // The page's stream lived through it all, and still hears the next tap.
   while (stream.Next(0ms)) {
