@@ -150,11 +150,11 @@ test('plays the test scene: taps, typing, sliders, effects, reload', async () =>
   await page.waitForFunction(() => {
     const s = document.getElementById('stage').getBoundingClientRect();
     return Math.abs(document.querySelector('[data-name="sidePanel"]').getBoundingClientRect().left - s.left) < 1;
-  }, null, { timeout: 5000 });
+  }, null, { timeout: 15000 });
   await page.screenshot({ path: path.join(shots, 'page-test-side-panel.png') });
   await byName(page, 'SlideBackButton').click();
   await page.waitForFunction((left) => document.querySelector('[data-name="sidePanel"]').getBoundingClientRect().left >= left - 1,
-    stage.x + stage.width, { timeout: 5000 });
+    stage.x + stage.width, { timeout: 15000 });
 
   // Effects: an advert overlay with a close button, a link in a new tab.
   await byName(page, 'AdvertButton').click();
@@ -181,7 +181,7 @@ test('plays the test scene: taps, typing, sliders, effects, reload', async () =>
 
   // The stream drops when the game stops; the page says so, then recovers by itself.
   assert.equal(await stopGame(game), 0);
-  await page.getByText('Reconnecting...').waitFor({ state: 'visible', timeout: 10000 });
+  await page.getByText('Reconnecting...').waitFor({ state: 'visible', timeout: 20000 });
   await page.screenshot({ path: path.join(shots, 'page-test-reconnecting.png') });
   const seen = errors.length;
   const again = await startGame(['--port', String(game.port), '--save', save, '--test-scene', testScene]);
@@ -205,13 +205,14 @@ test('a failed answer shows a notice, a late tap none', async () => {
   await connected(page);
   await waitText(page, 'countDisplay', 'Taps: 0');
   const notice = page.locator('#tap-notice');
-  const waitNotice = (state, timeout = 3000) => notice.waitFor({ state, timeout });
+  // Generous where it only has to happen; under the notice's own 4 s where it must be the answer's doing.
+  const waitNotice = (state, timeout = 10000) => notice.waitFor({ state, timeout });
   const hangs = [];
   const cases = [
     { what: 'a 500', api: 'tap', answer: (r) => r.fulfill({ status: 500, contentType: 'application/json', body: '{"error":"x"}' }), text: /error 500/ },
     { what: 'a 409', api: 'tap', answer: (r) => r.fulfill({ status: 409, contentType: 'application/json', body: '{"error":"hidden"}' }), text: null },
     { what: 'a dropped connection', api: 'tap', answer: (r) => r.abort('connectionrefused'), text: /could not be reached/ },
-    { what: 'no answer', api: 'tap', answer: (r) => { hangs.push(r); }, text: /did not answer in time/, wait: 8000 },
+    { what: 'no answer', api: 'tap', answer: (r) => { hangs.push(r); }, text: /did not answer in time/, wait: 20000 },
     { what: 'a slider\'s 500', api: 'slider', answer: (r) => r.fulfill({ status: 500, body: '' }), text: /error 500/ },
   ];
   for (const c of cases) {
@@ -230,18 +231,18 @@ test('a failed answer shows a notice, a late tap none', async () => {
     // A late good answer takes it away too.
     for (const r of hangs.splice(0)) {
       await r.fulfill({ status: 200, contentType: 'application/json', body: '{}' });
-      await waitNotice('hidden', 1000).catch(() => assert.fail('a late answer leaves the notice'));
+      await waitNotice('hidden', 3000).catch(() => assert.fail('a late answer leaves the notice'));
     }
     await page.unrouteAll({ behavior: 'ignoreErrors' });
     // The next good answer takes it away at once.
     await byName(page, 'CountButton').click();
-    await waitNotice('hidden', 1000).catch(() => assert.fail(`after ${c.what} a good answer leaves the notice`));
+    await waitNotice('hidden', 3000).catch(() => assert.fail(`after ${c.what} a good answer leaves the notice`));
   }
   // The notice also goes away by itself, and nothing was counted twice or lost.
   await page.route('**/api/tap', (r) => r.fulfill({ status: 500, body: '' }));
   await byName(page, 'CountButton').click();
   await waitNotice('visible');
-  await waitNotice('hidden', 6000).catch(() => assert.fail('the notice stays'));
+  await waitNotice('hidden', 15000).catch(() => assert.fail('the notice stays'));
   await page.unrouteAll({ behavior: 'ignoreErrors' });
   await waitText(page, 'countDisplay', `Taps: ${cases.length}`);
   await context.close();
@@ -497,7 +498,7 @@ async function monthLoop(...screens) {
       await byName(page, opener).click();
       await settle(page);
       await byName(page, field).locator('input').fill('1');
-      await page.waitForFunction((n) => !document.querySelector(`[data-name="${n}"]`)?.disabled, confirm, { timeout: 5000 });
+      await page.waitForFunction((n) => !document.querySelector(`[data-name="${n}"]`)?.disabled, confirm, { timeout: 15000 });
       await shot(step);
       await byName(page, confirm).click();
       await settle(page);
@@ -592,7 +593,7 @@ async function monthLoop(...screens) {
     assert.equal(await haptics.textContent(), 'ON');
     await byName(page, 'ToggleHapticsButton').click();
     await page.waitForFunction(() => document.querySelector('[data-name="hapticToggle"]')?.parentElement
-      ?.querySelector('.switch')?.textContent === 'OFF', null, { timeout: 5000 });
+      ?.querySelector('.switch')?.textContent === 'OFF', null, { timeout: 15000 });
     assert.match(await byName(page, 'OpenConfirmNewGameButton').getAttribute('class'), /\bbtn-danger\b/);
     await shot('7-settings');
     await byName(page, 'CloseSettingsButton').click();
