@@ -93,8 +93,26 @@ function topPanel(page) {
   });
 }
 
-// Waits until the panels stop moving: nothing shown, hidden or moved for 120 ms.
+// The page's taps still waiting for their answer. A tap's changes reach the page before its answer,
+// so once none waits, what the taps changed is there to be seen, however slow the machine.
+const inFlight = new WeakMap();
+const INPUT = /\/api\/(?:tap|input|slider)$/;
+function trackTaps(page) {
+  let n = 0;
+  const done = (r) => { if (INPUT.test(new URL(r.url()).pathname)) n--; };
+  page.on('request', (r) => { if (INPUT.test(new URL(r.url()).pathname)) n++; });
+  page.on('requestfinished', done);
+  page.on('requestfailed', done);
+  inFlight.set(page, () => n);
+}
+
+// Waits until every tap is answered and the panels stop moving: nothing shown, hidden or moved for
+// 120 ms.
 async function settle(page) {
+  const pending = inFlight.get(page);
+  for (const until = Date.now() + 30000; pending && pending() > 0 && Date.now() < until;) {
+    await new Promise((r) => setTimeout(r, 10));
+  }
   await page.evaluate(() => new Promise((resolve) => {
     const look = () => [...document.querySelectorAll('#stage .role-panel')].map((p) => {
       const r = p.getBoundingClientRect();
@@ -295,6 +313,7 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   const context = await browser.newContext({ viewport: SIZES[0][1], deviceScaleFactor: 1, hasTouch: true,
     reducedMotion: 'reduce' });
   const page = await context.newPage();
+  trackTaps(page);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
