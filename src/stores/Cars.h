@@ -113,7 +113,6 @@ struct CarOnFootRow {
 };
 inline constexpr CarOnFootRow kCarOnFoot{"OnFoot", "On Foot", 0.2f, 1};
 
-// The operations of one vehicle, bound to the dealer's buttons and called by the save loader.
 // The dealer whose actions the vehicles' buttons run ("MotorCars.BuyScooter").
 inline constexpr const char* kCarDealer = "MotorCars";
 
@@ -134,6 +133,7 @@ inline VehicleWidgets WidgetsOf(const CarRow& c) {
   return w;
 }
 
+// The operations of one vehicle, bound to the dealer's buttons and called by the save loader.
 inline ItemOperations OperationsOf(const CarRow& c) {
   return ItemOperationsOf(c.stem, {c.buyOp, c.openBuyOp, c.closeBuyOp, c.openSellOp, c.closeSellOp});
 }

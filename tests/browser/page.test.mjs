@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, startGame, stopGame } from './support.mjs';
+import { byName, connected, launchBrowser, startGame, stopGame, waitText } from './support.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const testScene = path.resolve(here, '../app/scene');
@@ -43,22 +43,7 @@ function watch(page) {
   return errors;
 }
 
-const byName = (page, name) => page.locator(`[data-name="${name}"]`).first();
 const textOf = (page, name) => byName(page, name).evaluate((el) => el.textContent);
-
-async function waitText(page, name, expected) {
-  await page.waitForFunction(
-    ([n, t]) => document.querySelector(`[data-name="${n}"]`)?.textContent === t,
-    [name, expected],
-    { timeout: 30000 },
-  ).catch(async () => {
-    assert.fail(`${name} shows "${await textOf(page, name).catch(() => '(missing)')}", not "${expected}"`);
-  });
-}
-
-async function connected(page) {
-  await page.waitForFunction(() => document.body.dataset.connected === 'true', null, { timeout: 60000 });
-}
 
 test('plays the test scene: taps, typing, sliders, effects, reload', async () => {
   const save = path.join(tmp, 'save.db');

@@ -11,7 +11,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, startGame, stopGame } from './support.mjs';
+import { byName, connected, launchBrowser, startGame, stopGame, waitText } from './support.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const testScene = path.resolve(here, '../app/scene');
@@ -30,22 +30,6 @@ after(async () => {
   for (const g of games) await stopGame(g);
   if (tmp) fs.rmSync(tmp, { recursive: true, force: true });
 });
-
-const byName = (page, name) => page.locator(`[data-name="${name}"]`).first();
-
-async function waitText(page, name, expected) {
-  await page.waitForFunction(
-    ([n, t]) => document.querySelector(`[data-name="${n}"]`)?.textContent === t,
-    [name, expected],
-    { timeout: 30000 },
-  ).catch(async () => {
-    const now = await byName(page, name).evaluate((el) => el.textContent).catch(() => '(missing)');
-    assert.fail(`${name} shows "${now}", not "${expected}"`);
-  });
-}
-
-const connected = (page, yes = true) => page.waitForFunction(
-  (want) => document.body.dataset.connected === want, yes ? 'true' : 'false', { timeout: 60000 });
 
 // The page as the browser shows it when hidden or shown again (a tab switched, a phone locked).
 async function setHidden(page, hidden) {

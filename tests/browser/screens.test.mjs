@@ -16,7 +16,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launchBrowser, startGame, stopGame } from './support.mjs';
+import { byName, connected, launchBrowser, startGame, stopGame } from './support.mjs';
 
 const bin = process.env.KOLVRANE_BIN;
 const part = process.env.KOLVRANE_SCREEN_PART || 'all';
@@ -76,8 +76,6 @@ after(async () => {
   if (game) await stopGame(game);
   if (tmp) fs.rmSync(tmp, { recursive: true, force: true });
 });
-
-const byName = (page, name) => page.locator(`[data-name="${name}"]`).first();
 
 // The screen on top: the last panel shown, as the page stacks them.
 function topPanel(page) {
@@ -317,11 +315,10 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
-  const connected = () => page.waitForFunction(() => document.body.dataset.connected === 'true', null, { timeout: 60000 });
 
   // A new player with a long name, through the title and create-player screens; a month's turn saves it.
   await page.goto(game.url);
-  await connected();
+  await connected(page);
   await settle(page);
   if (await byName(page, 'CloseAnnouncementButton').isVisible()) await byName(page, 'CloseAnnouncementButton').click();
   await byName(page, 'CloseTitleButton').click();
@@ -367,7 +364,7 @@ test('every screen fits a phone, says what it is and shows what is owned', async
   for (const s of OWNED) assert.equal(owned[`PlayerOwned${s}`], 1, `the save has no key PlayerOwned${s}`);
   game = await startGame(['--port', '0', '--save', save, '--seed', '7']);
   await page.goto(game.url);
-  await connected();
+  await connected(page);
   await settle(page);
   await toHome(page);
   const state = await (await page.request.get(new URL('api/state', game.url).href)).json();

@@ -71,3 +71,22 @@ export async function stopGame(game) {
   const [code] = await once(game.proc, 'exit');
   return code;
 }
+
+// The page's object of that name, as the scene names it.
+export const byName = (page, name) => page.locator(`[data-name="${name}"]`).first();
+
+// Waits, generously, until the named object shows the text; says what it shows if it never does.
+export async function waitText(page, name, expected) {
+  await page.waitForFunction(
+    ([n, t]) => document.querySelector(`[data-name="${n}"]`)?.textContent === t,
+    [name, expected],
+    { timeout: 30000 },
+  ).catch(async () => {
+    const now = await byName(page, name).evaluate((el) => el.textContent).catch(() => '(missing)');
+    assert.fail(`${name} shows "${now}", not "${expected}"`);
+  });
+}
+
+// Waits, generously, until the page's event stream is open (or, with false, lost).
+export const connected = (page, yes = true) => page.waitForFunction(
+  (want) => document.body.dataset.connected === want, yes ? 'true' : 'false', { timeout: 60000 });
